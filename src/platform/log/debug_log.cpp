@@ -1,0 +1,27 @@
+#include "platform/log/debug_log.h"
+
+#include <cstdio>
+
+namespace fb {
+
+void DebugLog::line(std::string_view text) {
+  std::lock_guard lock(mutex_);
+  lines_.emplace_back(text);
+  if (echo_) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+  }
+}
+
+std::vector<std::string> DebugLog::takeNewLines() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> fresh(lines_.begin() + static_cast<std::ptrdiff_t>(firstUntaken_), lines_.end());
+  firstUntaken_ = lines_.size();
+  return fresh;
+}
+
+std::vector<std::string> DebugLog::allLines() const {
+  std::lock_guard lock(mutex_);
+  return lines_;
+}
+
+}  // namespace fb

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+// The debug log: plain text lines, no level, prefix or time stamp. Lines written by any thread
+// (the store's writer logs from its own) are kept in order for the script mode's `log` command
+// and mirrored to standard error when echo is on.
+class DebugLog {
+ public:
+  explicit DebugLog(bool echoToStderr = false) : echo_(echoToStderr) {}
+
+  void line(std::string_view text);
+
+  // The lines written since the previous call, oldest first.
+  std::vector<std::string> takeNewLines();
+
+  // Every line written so far, for tests.
+  std::vector<std::string> allLines() const;
+
+ private:
+  bool echo_;
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+  std::size_t firstUntaken_ = 0;
+};
+
+}  // namespace fb

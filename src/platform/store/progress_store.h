@@ -1,0 +1,82 @@
+#pragma once
+
+// Saved progress: int32 and float values under text keys. Reads and writes are in-memory and
+// synchronous on the game thread; a background writer makes changed values durable in SQLite.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fb {
+
+class DebugLog;
+
+// A key resolved once; reading and writing through it does no string work.
+struct StoreKey {
+  std::uint32_t index = 0;
+};
+
+struct StoredValue {
+  enum class Type : std::uint8_t { Unset, Int, Float };
+  std::string key;
+  Type type = Type::Unset;
+  std::int32_t intValue = 0;
+  float floatValue = 0.0f;
+};
+
+class ProgressStore {
+ public:
+  // An in-memory store with no file behind it (tests, tools).
+  explicit ProgressStore(DebugLog& log);
+
+  // Opens (or creates) the database file and loads every value into memory. A file that cannot
+  // be read as a progress database is renamed aside (never deleted), one clear line is logged
+  // and the store starts empty. Starts the writer thread.
+  ProgressStore(DebugLog& log, std::filesystem::path databaseFile);
+
+  // Makes every change durable (flushNow) and stops the writer.
+  ~ProgressStore();
+
+  ProgressStore(const ProgressStore&) = delete;
+  ProgressStore& operator=(const ProgressStore&) = delete;
+
+  // Never fails; a key never written reads 0 and is not stored until it is written.
+  StoreKey key(std::string_view name);
+
+  // A key holds the type it was last written with; reading it as the other type gives 0.
+  std::int32_t getInt(StoreKey key) const noexcept;
+  float getFloat(StoreKey key) const noexcept;
+  void setInt(StoreKey key, std::int32_t value) noexcept;
+  void setFloat(StoreKey key, float value) noexcept;
+
+  std::int32_t getInt(std::string_view name) { return getInt(key(name)); }
+  float getFloat(std::string_view name) { return getFloat(key(name)); }
+  void setInt(std::string_view name, std::int32_t value) { setInt(key(name), value); }
+  void setFloat(std::string_view name, float value) { setFloat(key(name), value); }
+
+  // Called once per frame with unscaled seconds since start: hands the changed values to the
+  // writer at most once a second. Never waits for the disk.
+  void tick(double unscaledSeconds);
+
+  // Hands the changed values to the writer now, without waiting (scene change, app background).
+  void requestFlush();
+
+  // Hands the changed values over and waits until they are durable or the write failed (exit).
+  void flushNow();
+
+  // Every written key in name order, for the script mode and tests.
+  std::vector<StoredValue> values() const;
+
+  // Where a file set aside at start-up went, if one was.
+  std::optional<std::filesystem::path> setAsideFile() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fb

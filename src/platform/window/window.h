@@ -1,0 +1,41 @@
+#pragma once
+
+// The desktop (and later phone) window: SDL2 with an OpenGL 3.3 core context. Only the .cpp
+// files of this folder include SDL or GL.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/render_frame.h"
+#include "platform/window/platform_event.h"
+
+namespace fb {
+
+struct WindowOptions {
+  std::string title = "Frisbee Shooter";
+  int gameWidth = 420;   // game pixels; the window is scaled to fit the desktop, keeping these
+  int gameHeight = 800;
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // Opens a window with a GL context, or returns null with `error` set (no display, no GL).
+  static std::unique_ptr<Window> open(const WindowOptions& options, std::string& error);
+
+  // Appends every pending event, in arrival order.
+  virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
+  // Costs nothing when the size and mode are already those.
+  virtual void setResolution(int gameWidth, int gameHeight, bool fullscreen) = 0;
+  virtual Renderer& renderer() = 0;
+  // Shows the frame drawn last (swap; paced by vsync when available).
+  virtual void present() = 0;
+  // Seconds since the window opened, from a monotonic clock (the loop's real time source).
+  virtual double seconds() const = 0;
+};
+
+}  // namespace fb
