@@ -1,0 +1,108 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace fb {
+namespace {
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& out, Number lowest, Number highest) {
+  Number value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < lowest || value > highest) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return "usage: frisbee [options]\n"
+         "  (no options)          play in a window\n"
+         "  --windowed            play in a window (the default)\n"
+         "  --fullscreen          play full screen\n"
+         "  --headless            run without window, sound or network\n"
+         "  --script FILE         with --headless: run the JSON command lines of FILE (- for stdin)\n"
+         "  --demo                with --headless: let the autopilot play every level and report\n"
+         "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
+         "  --check-scenes        check every scene of the build and report problems\n"
+         "  --data-dir DIR        keep saved progress in DIR (default: the user's data folder)\n"
+         "  --seed N              seed of every random draw (default 1)\n"
+         "  --fps N               headless frames per second of game time (default 60)\n"
+         "  --scene NAME          open NAME first instead of the first scene of the build\n"
+         "  --screenshot FILE     with a window: save a PNG after --frames N frames and quit\n"
+         "  --frames N            frames before the screenshot (default 60)\n";
+}
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLineResult result;
+  CommandLine& options = result.options;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& flag = arguments[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= arguments.size()) {
+        result.error = flag + " needs a value";
+        return false;
+      }
+      out = arguments[++i];
+      return true;
+    };
+    std::string text;
+    if (flag == "--headless") {
+      options.headless = true;
+    } else if (flag == "--windowed") {
+      options.fullscreen = false;
+    } else if (flag == "--fullscreen") {
+      options.fullscreen = true;
+    } else if (flag == "--check-scenes") {
+      options.checkScenes = true;
+    } else if (flag == "--demo") {
+      options.demo = true;
+    } else if (flag == "--help" || flag == "-h") {
+      options.help = true;
+    } else if (flag == "--script") {
+      if (!value(text)) break;
+      options.script = text;
+    } else if (flag == "--data-dir") {
+      if (!value(text)) break;
+      options.dataDir = text;
+    } else if (flag == "--scene") {
+      if (!value(text)) break;
+      options.scene = text;
+    } else if (flag == "--bench") {
+      if (!value(text)) break;
+      options.bench = text;
+    } else if (flag == "--screenshot") {
+      if (!value(text)) break;
+      options.screenshot = text;
+    } else if (flag == "--seed") {
+      if (!value(text)) break;
+      if (!parseNumber<std::uint64_t>(text, options.seed, 0, UINT64_MAX)) {
+        result.error = "--seed needs a whole number";
+      }
+    } else if (flag == "--fps") {
+      if (!value(text)) break;
+      if (!parseNumber(text, options.framesPerSecond, 1, 1000)) {
+        result.error = "--fps needs a whole number from 1 to 1000";
+      }
+    } else if (flag == "--frames") {
+      if (!value(text)) break;
+      if (!parseNumber(text, options.frames, 1, 1000000)) {
+        result.error = "--frames needs a whole number from 1 to 1000000";
+      }
+    } else {
+      result.error = "unknown option " + flag;
+    }
+    if (!result.error.empty()) {
+      break;
+    }
+  }
+  if (result.error.empty() && (options.script || options.demo || options.bench) && !options.headless) {
+    result.error = "--script, --demo and --bench run headless: add --headless";
+  }
+  return result;
+}
+
+}  // namespace fb

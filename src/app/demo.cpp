@@ -1,0 +1,122 @@
+#include "app/demo.h"
+
+#include <cstdio>
+
+#include "app/autopilot.h"
+#include "app/game.h"
+#include "shooting/timer_manager.h"
+#include "shooting/score_show.h"
+
+namespace fb {
+namespace {
+
+TimerManager* levelManager(Engine& engine) {
+  TimerManager* found = nullptr;
+  engine.world().forEachObject([&](const GameObject& object) {
+    if (!found) {
+      found = object.component<TimerManager>();
+    }
+  });
+  return found;
+}
+
+bool resultComplete(Engine& engine, const TimerManager& manager) {
+  const GameObject* panel = engine.object(manager.finPanel);
+  if (!panel || !panel->activeInHierarchy()) {
+    return false;
+  }
+  const auto* reveal = panel->component<ScoreShow>();
+  return !reveal || engine.shown(reveal->BackBTN);
+}
+
+std::string labelText(Engine& engine, ObjectRef label) {
+  const GameObject* object = engine.object(label);
+  return object && object->ui && object->ui->label ? object->ui->label->text : "";
+}
+
+}  // namespace
+
+LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond) {
+  LevelOutcome outcome;
+  outcome.scene = scene;
+  if (auto problem = game.openFirstScene(scene); !problem.empty()) {
+    outcome.rating = "not opened: " + problem;
+    return outcome;
+  }
+  Engine& engine = game.engine();
+  Autopilot pilot(engine, fingerSpeed);
+  const double step = 1.0 / framesPerSecond;
+  const double start = engine.unscaledTime();
+  TimerManager* manager = levelManager(engine);
+  const double limit = (manager ? manager->timerGAME : 30.0) * 5.0 + 60.0;
+  while (engine.unscaledTime() - start < limit) {
+    pilot.steer();
+    game.frame(step);
+    manager = levelManager(engine);
+    if (!manager || resultComplete(engine, *manager)) {
+      break;
+    }
+  }
+  outcome.seconds = engine.unscaledTime() - start;
+  if (manager) {
+    outcome.frisbees = static_cast<int>(manager->SetALLfresbe);
+    outcome.hit = static_cast<int>(TimerManager::HitCount);
+    outcome.rating = labelText(engine, manager->PujianUI);
+    outcome.stars = manager->StarGETNom;
+    outcome.coins = manager->GetCoin;
+  }
+  return outcome;
+}
+
+int runDemo(const DemoOptions& options, std::ostream& out) {
+  GameOptions gameOptions;
+  gameOptions.seed = options.seed;
+  Game game(gameOptions);
+  if (!game.problem().empty()) {
+    out << game.problem() << '\n';
+    return 1;
+  }
+  out << "demo: the autopilot plays every level (finger speed " << options.fingerSpeed << " px/frame)\n";
+  int failures = 0;
+  for (int level = 1; level <= 20; ++level) {
+    const LevelOutcome outcome = playLevel(game, "Lv" + std::to_string(level), options.fingerSpeed,
+                                           options.framesPerSecond);
+    char line[200];
+    std::snprintf(line, sizeof line, "%-5s frisbees hit %2d/%-2d  %-9s  stars %d  coins %3d", outcome.scene.c_str(),
+                  outcome.hit, outcome.frisbees, outcome.rating.c_str(), outcome.stars, outcome.coins);
+    out << line << '\n';
+    failures += outcome.frisbees == 0 ? 1 : 0;
+  }
+  out << "demo: total coins " << game.store().getInt("Coin") << ", score " << game.store().getInt("score") << '\n';
+  return failures == 0 ? 0 : 1;
+}
+
+int runBalancing(const DemoOptions& options, std::ostream& out) {
+  const float speeds[] = {10.0f, 20.0f, 40.0f, 80.0f};
+  out << "level  ";
+  for (float speed : speeds) {
+    char heading[32];
+    std::snprintf(heading, sizeof heading, "  %3.0f px/f", speed);
+    out << heading;
+  }
+  out << '\n';
+  for (int level = 1; level <= 20; ++level) {
+    char row[32];
+    std::snprintf(row, sizeof row, "Lv%-4d ", level);
+    out << row;
+    for (float speed : speeds) {
+      GameOptions gameOptions;
+      gameOptions.seed = options.seed;
+      Game game(gameOptions);
+      const auto outcome = playLevel(game, "Lv" + std::to_string(level), speed, options.framesPerSecond);
+      char cell[32];
+      std::snprintf(cell, sizeof cell, "  %8.0f%%",
+                    outcome.frisbees > 0 ? 100.0 * outcome.hit / outcome.frisbees : 0.0);
+      out << cell;
+    }
+    out << '\n';
+  }
+  return 0;
+}
+
+}  // namespace fb

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+class Game;
+
+struct LevelOutcome {
+  std::string scene;
+  int frisbees = 0;  // the level's number of frisbees
+  int hit = 0;
+  std::string rating;
+  int stars = 0;
+  int coins = 0;
+  double seconds = 0.0;  // game time until the result panel was complete
+};
+
+// Plays one shooting level with the autopilot from its first frame until its result panel is
+// complete (or a time limit passes).
+LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+
+struct DemoOptions {
+  std::uint64_t seed = 1;
+  int framesPerSecond = 60;
+  float fingerSpeed = 40.0f;  // pixels per frame
+};
+
+// Plays "Lv1" .. "Lv20" in order with fresh progress and prints one line per level.
+int runDemo(const DemoOptions& options, std::ostream& out);
+
+// Plays every level at several finger speeds and prints the share of frisbees hit.
+int runBalancing(const DemoOptions& options, std::ostream& out);
+
+}  // namespace fb

@@ -1,0 +1,63 @@
+#pragma once
+
+// Everything one run of the game needs, wired together: the services, the registry of every
+// component class, the scene library and the engine.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/audio/audio_backend.h"
+#include "platform/core/component_registry.h"
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/log/debug_log.h"
+#include "platform/random/random_source.h"
+#include "platform/scene/scene_library.h"
+#include "platform/store/progress_store.h"
+
+namespace fb {
+
+struct GameOptions {
+  std::filesystem::path assetDir = FRISBEE_ASSET_DIR;
+  std::optional<std::filesystem::path> dataDir;  // none: progress is kept in memory only
+  std::uint64_t seed = 1;
+  bool echoLog = false;  // mirror the debug log to standard error
+};
+
+void registerGameComponents(ComponentRegistry& registry);
+
+class Game {
+ public:
+  // Reads the build list; `problem()` tells when that failed.
+  Game(const GameOptions& options, AudioBackend* audio = nullptr);
+  ~Game();
+
+  const std::string& problem() const { return problem_; }
+
+  Engine& engine() { return *engine_; }
+  ProgressStore& store() { return *store_; }
+  DebugLog& log() { return log_; }
+  HeadlessDevice& device() { return device_; }
+  RandomSource& random() { return random_; }
+  RecordingAudio& recordedAudio() { return recordedAudio_; }
+  SceneLibrary& scenes() { return *scenes_; }
+
+  // Opens `scene`, or the first scene of the build when empty; the problem, or empty.
+  std::string openFirstScene(const std::string& scene = "");
+  // One frame; the engine follows the resolution the game asked the device for.
+  void frame(double seconds);
+
+ private:
+  DebugLog log_;
+  std::unique_ptr<ProgressStore> store_;
+  RecordingAudio recordedAudio_;
+  HeadlessDevice device_;
+  RandomSource random_;
+  ComponentRegistry registry_;
+  std::unique_ptr<SceneLibrary> scenes_;
+  std::unique_ptr<Engine> engine_;
+  std::string problem_;
+};
+
+}  // namespace fb

@@ -1,0 +1,87 @@
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/demo.h"
+#include "app/game.h"
+#include "app/peer_bench.h"
+#include "app/script_mode.h"
+#include "app/window_mode.h"
+#include "platform/device/user_data_dir.h"
+
+namespace {
+
+using namespace fb;
+
+GameOptions gameOptions(const CommandLine& options) {
+  GameOptions game;
+  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
+  game.seed = options.seed;
+  game.echoLog = true;
+  return game;
+}
+
+int checkScenes() {
+  GameOptions options;
+  Game game(options);
+  if (!game.problem().empty()) {
+    std::cerr << game.problem() << '\n';
+    return 1;
+  }
+  const auto problems = game.scenes().checkAll();
+  for (const auto& problem : problems) {
+    std::cerr << problem << '\n';
+  }
+  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " refused\n";
+  return problems.empty() ? 0 : 1;
+}
+
+int runHeadlessScript(const CommandLine& options) {
+  Game game(gameOptions(options));
+  if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
+    std::cerr << problem << '\n';
+    return 1;
+  }
+  if (*options.script == "-") {
+    return runScript(game, std::cin, std::cout, options.framesPerSecond);
+  }
+  std::ifstream file(*options.script);
+  if (!file) {
+    std::cerr << "cannot read the script " << *options.script << '\n';
+    return 1;
+  }
+  return runScript(game, file, std::cout, options.framesPerSecond);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "frisbee: " << parsed.error << "\n" << usageText();
+    return 2;
+  }
+  const CommandLine& options = parsed.options;
+  if (options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (options.checkScenes) {
+    return checkScenes();
+  }
+  if (options.bench) {
+    return runPeerBench(*options.bench, std::cout);
+  }
+  if (options.headless && options.script) {
+    return runHeadlessScript(options);
+  }
+  if (options.headless) {
+    DemoOptions demo;
+    demo.seed = options.seed;
+    demo.framesPerSecond = options.framesPerSecond;
+    return runDemo(demo, std::cout);
+  }
+  return runWindow(options, gameOptions(options));
+}

@@ -1,0 +1,24 @@
+#include "app/script_mode.h"
+
+#include <string>
+
+#include "app/game.h"
+#include "platform/script/script_runner.h"
+
+namespace fb {
+
+int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSecond) {
+  ScriptRunner runner(ScriptContext{game.engine(), game.store(), game.log(), game.device(), game.random(),
+                                    framesPerSecond, [&game](double seconds) { game.frame(seconds); }});
+  std::string line;
+  while (!runner.finished() && std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) {
+      continue;
+    }
+    out << runner.executeLine(line) << '\n' << std::flush;
+  }
+  game.store().flushNow();
+  return 0;
+}
+
+}  // namespace fb

@@ -1,0 +1,236 @@
+#pragma once
+
+// A component's designer fields are declared once, in a table of FieldDesc, which serves the
+// scene loader (check and assign), the script mode's inspector (read, assign) and template
+// copies (copy with references remapped).
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/asset_ref.h"
+#include "platform/core/object_id.h"
+
+namespace fb {
+
+class Component;
+
+// How field values that name scene objects are turned into ids and back.
+struct RefResolver {
+  // Scene path -> object; an invalid id when nothing has that path.
+  std::function<ObjectId(std::string_view path)> resolve;
+  // Object -> path; empty text when the object is gone.
+  std::function<std::string(ObjectId)> pathOf;
+  // Template copies: an id inside the template maps to the copy's own object.
+  std::function<ObjectId(ObjectId)> remap;
+};
+
+struct FieldDesc {
+  std::string name;
+  std::string kind;  // "float", "int", "bool", "text", "vector2", "object", "picture", ...
+  // Empty when `value` fits the field; otherwise the reason. References are checked for form
+  // here and for existence by the caller through `referencePaths`.
+  std::function<std::string(const nlohmann::json& value)> check;
+  std::function<void(const nlohmann::json& value, std::vector<std::string>& paths)> referencePaths;
+  std::function<void(Component&, const nlohmann::json& value, const RefResolver&)> assign;
+  std::function<nlohmann::json(const Component&, const RefResolver&)> read;
+  std::function<void(Component& to, const Component& from, const RefResolver&)> copy;
+};
+
+namespace field_detail {
+
+template <typename T>
+struct Traits;
+
+template <>
+struct Traits<bool> {
+  static constexpr const char* kind = "bool";
+  static std::string check(const nlohmann::json& v) { return v.is_boolean() ? "" : "expected true or false"; }
+  static bool from(const nlohmann::json& v, const RefResolver&) { return v.get<bool>(); }
+  static nlohmann::json to(bool v, const RefResolver&) { return v; }
+};
+
+template <>
+struct Traits<std::int32_t> {
+  static constexpr const char* kind = "int";
+  static std::string check(const nlohmann::json& v) {
+    if (v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX) {
+      return "";
+    }
+    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= INT32_MAX) {
+      return "";
+    }
+    return "expected a whole number in the 32-bit range";
+  }
+  static std::int32_t from(const nlohmann::json& v, const RefResolver&) { return v.get<std::int32_t>(); }
+  static nlohmann::json to(std::int32_t v, const RefResolver&) { return v; }
+};
+
+template <>
+struct Traits<float> {
+  static constexpr const char* kind = "float";
+  static std::string check(const nlohmann::json& v) { return v.is_number() ? "" : "expected a number"; }
+  static float from(const nlohmann::json& v, const RefResolver&) { return v.get<float>(); }
+  static nlohmann::json to(float v, const RefResolver&) { return v; }
+};
+
+template <>
+struct Traits<std::string> {
+  static constexpr const char* kind = "text";
+  static std::string check(const nlohmann::json& v) { return v.is_string() ? "" : "expected a text"; }
+  static std::string from(const nlohmann::json& v, const RefResolver&) { return v.get<std::string>(); }
+  static nlohmann::json to(const std::string& v, const RefResolver&) { return v; }
+};
+
+template <int N>
+std::string checkNumbers(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != N) {
+    return "expected an array of " + std::to_string(N) + " numbers";
+  }
+  for (const auto& item : v) {
+    if (!item.is_number()) {
+      return "expected an array of " + std::to_string(N) + " numbers";
+    }
+  }
+  return "";
+}
+
+template <>
+struct Traits<glm::vec2> {
+  static constexpr const char* kind = "vector2";
+  static std::string check(const nlohmann::json& v) { return checkNumbers<2>(v); }
+  static glm::vec2 from(const nlohmann::json& v, const RefResolver&) { return {v[0].get<float>(), v[1].get<float>()}; }
+  static nlohmann::json to(glm::vec2 v, const RefResolver&) { return {v.x, v.y}; }
+};
+
+template <>
+struct Traits<glm::vec3> {
+  static constexpr const char* kind = "vector3";
+  static std::string check(const nlohmann::json& v) { return checkNumbers<3>(v); }
+  static glm::vec3 from(const nlohmann::json& v, const RefResolver&) {
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+  }
+  static nlohmann::json to(glm::vec3 v, const RefResolver&) { return {v.x, v.y, v.z}; }
+};
+
+template <>
+struct Traits<ObjectRef> {
+  static constexpr const char* kind = "object";
+  static std::string check(const nlohmann::json& v) {
+    return v.is_null() || v.is_string() ? "" : "expected an object path or null";
+  }
+  static void paths(const nlohmann::json& v, std::vector<std::string>& out) {
+    if (v.is_string()) {
+      out.push_back(v.get<std::string>());
+    }
+  }
+  static ObjectRef from(const nlohmann::json& v, const RefResolver& r) {
+    return v.is_string() ? ObjectRef{r.resolve(v.get<std::string>())} : ObjectRef{};
+  }
+  static nlohmann::json to(ObjectRef v, const RefResolver& r) {
+    if (v.empty()) {
+      return nullptr;
+    }
+    auto path = r.pathOf(v.id);
+    return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
+  }
+  static ObjectRef remap(ObjectRef v, const RefResolver& r) { return v.empty() ? v : ObjectRef{r.remap(v.id)}; }
+};
+
+template <AssetKind Kind>
+struct Traits<AssetRef<Kind>> {
+  static constexpr const char* kind = Kind == AssetKind::Picture   ? "picture"
+                                      : Kind == AssetKind::Texture ? "texture"
+                                      : Kind == AssetKind::Clip    ? "clip"
+                                                                   : "mesh";
+  static std::string check(const nlohmann::json& v) {
+    if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
+      return "";
+    }
+    if (!v.is_string()) {
+      return std::string("expected the name of a ") + std::string(assetKindName(Kind)) + " or null";
+    }
+    if (!assetExists(Kind, v.get<std::string>())) {
+      return "no " + std::string(assetKindName(Kind)) + " is named \"" + v.get<std::string>() + "\"";
+    }
+    return "";
+  }
+  static AssetRef<Kind> from(const nlohmann::json& v, const RefResolver&) {
+    return v.is_string() ? AssetRef<Kind>{v.get<std::string>()} : AssetRef<Kind>{};
+  }
+  static nlohmann::json to(const AssetRef<Kind>& v, const RefResolver&) {
+    return v.empty() ? nlohmann::json(nullptr) : nlohmann::json(v.name);
+  }
+};
+
+template <typename T>
+concept RemapsOnCopy = requires(T v, const RefResolver& r) { Traits<T>::remap(v, r); };
+template <typename T>
+concept HasPaths = requires(const nlohmann::json& v, std::vector<std::string>& out) { Traits<T>::paths(v, out); };
+
+}  // namespace field_detail
+
+// A field reached through `access`, which returns the member of a component of type Owner.
+template <typename Owner, typename Member, typename Access>
+FieldDesc makeFieldWith(std::string name, Access access) {
+  using Traits = field_detail::Traits<Member>;
+  FieldDesc desc;
+  desc.name = std::move(name);
+  desc.kind = Traits::kind;
+  desc.check = [](const nlohmann::json& v) { return Traits::check(v); };
+  desc.referencePaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
+    if constexpr (field_detail::HasPaths<Member>) {
+      Traits::paths(v, out);
+    }
+  };
+  desc.assign = [access](Component& c, const nlohmann::json& v, const RefResolver& r) {
+    access(static_cast<Owner&>(c)) = Traits::from(v, r);
+  };
+  desc.read = [access](const Component& c, const RefResolver& r) {
+    return Traits::to(access(const_cast<Owner&>(static_cast<const Owner&>(c))), r);
+  };
+  desc.copy = [access](Component& to, const Component& from, const RefResolver& r) {
+    const Member& value = access(const_cast<Owner&>(static_cast<const Owner&>(from)));
+    if constexpr (field_detail::RemapsOnCopy<Member>) {
+      access(static_cast<Owner&>(to)) = Traits::remap(value, r);
+    } else {
+      access(static_cast<Owner&>(to)) = value;
+    }
+  };
+  return desc;
+}
+
+template <typename Owner, typename Member>
+FieldDesc makeField(std::string name, Member Owner::*member) {
+  return makeFieldWith<Owner, Member>(std::move(name), [member](Owner& o) -> Member& { return o.*member; });
+}
+
+// A class-wide variable of a component class, listed for the script mode's `statics`.
+struct ClassVariableDesc {
+  std::string name;  // "TimerManager.HitCount"
+  std::function<nlohmann::json()> read;
+  std::function<std::string(const nlohmann::json&)> write;  // empty when written, else the reason
+};
+
+template <typename Value>
+ClassVariableDesc makeClassVariable(std::string name, Value* variable) {
+  using Traits = field_detail::Traits<Value>;
+  ClassVariableDesc desc;
+  desc.name = std::move(name);
+  desc.read = [variable] { return Traits::to(*variable, RefResolver{}); };
+  desc.write = [variable](const nlohmann::json& v) {
+    auto problem = Traits::check(v);
+    if (problem.empty()) {
+      *variable = Traits::from(v, RefResolver{});
+    }
+    return problem;
+  };
+  return desc;
+}
+
+}  // namespace fb

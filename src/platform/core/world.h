@@ -1,0 +1,96 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace fb {
+
+class Component;
+
+// The object tree of the loaded scene plus the objects kept across scene changes. Objects are
+// reached by ObjectId; removal takes effect at once (the id stops resolving, components stop
+// being called) while the memory is released at a safe point of the frame (collectGarbage).
+class World {
+ public:
+  World() = default;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  ~World();
+
+  // A new object at the end of `parent`'s children, or of the scene roots when parent is empty.
+  GameObject& create(std::string name, ObjectId parent = {});
+  GameObject* get(ObjectId id) const;
+  GameObject* get(ObjectRef ref) const { return get(ref.id); }
+
+  // Removes the object and its descendants at once. Returns every object removed, parents first.
+  std::vector<GameObject*> remove(ObjectId id);
+  // Frees the memory of removed objects; call where no component code is on the stack.
+  void collectGarbage();
+
+  // Moves a root object of the scene to the roots kept across scene changes.
+  void keepAcrossScenes(ObjectId id);
+  bool keptAcrossScenes(ObjectId id) const;
+  // Roots in path order: kept objects first (they are older), then the scene's.
+  std::vector<ObjectId> roots() const;
+  const std::vector<ObjectId>& sceneRoots() const { return sceneRoots_; }
+
+  // "Canvas/Timer/Text"; a sibling that shares its name with earlier ones is "Name#2", "Name#3".
+  std::string pathOf(ObjectId id) const;
+  ObjectId findByPath(std::string_view path) const;
+  // The first shown object with this name, in tree order.
+  ObjectId findShownByName(std::string_view name) const;
+
+  // Depth-first, parents before children, in path order.
+  template <typename Visit>
+  void forEachObject(Visit&& visit) const {
+    for (ObjectId root : roots()) {
+      visitSubtree(root, visit);
+    }
+  }
+
+  void attachComponent(GameObject& object, std::unique_ptr<Component> component);
+
+  // Every live component in creation order; entries of removed objects are dropped by
+  // collectGarbage. Index-stable while components are added during iteration.
+  struct ComponentEntry {
+    Component* component;
+    ObjectId owner;
+  };
+  const std::vector<ComponentEntry>& componentEntries() const { return components_; }
+
+  std::size_t objectCount() const { return liveObjects_; }
+
+ private:
+  template <typename Visit>
+  void visitSubtree(ObjectId id, Visit& visit) const {
+    const GameObject* object = get(id);
+    if (!object) {
+      return;
+    }
+    visit(*object);
+    for (ObjectId child : object->children()) {
+      visitSubtree(child, visit);
+    }
+  }
+  std::vector<ObjectId>& siblingsOf(const GameObject& object);
+  void detachFromParent(GameObject& object);
+
+  struct Slot {
+    std::uint32_t generation = 1;
+    std::unique_ptr<GameObject> object;
+  };
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<std::unique_ptr<GameObject>> garbage_;
+  std::vector<ObjectId> sceneRoots_;
+  std::vector<ObjectId> keptRoots_;
+  std::vector<ComponentEntry> components_;
+  bool componentsNeedCompaction_ = false;
+  std::size_t liveObjects_ = 0;
+};
+
+}  // namespace fb

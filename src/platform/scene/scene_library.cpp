@@ -1,0 +1,141 @@
+#include "platform/scene/scene_library.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/engine.h"
+
+namespace fb {
+
+SceneLibrary::SceneLibrary(const ComponentRegistry& registry, std::filesystem::path assetDir)
+    : registry_(registry), assetDir_(std::move(assetDir)), parser_(registry, assetDir_ / "prefabs") {}
+
+std::string SceneLibrary::loadBuildList() {
+  const auto file = assetDir_ / "build.json";
+  std::ifstream in(file);
+  if (!in) {
+    return file.string() + ": the build list cannot be read";
+  }
+  nlohmann::json document;
+  try {
+    in >> document;
+  } catch (const nlohmann::json::exception& error) {
+    return file.string() + ": " + error.what();
+  }
+  if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array()) {
+    return file.string() + ": /scenes: expected an array of scene names";
+  }
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < document["scenes"].size(); ++i) {
+    const auto& name = document["scenes"][i];
+    if (!name.is_string() || name.get<std::string>().empty()) {
+      return file.string() + ": /scenes/" + std::to_string(i) + ": expected a scene name";
+    }
+    if (!seen.insert(name.get<std::string>()).second) {
+      return file.string() + ": /scenes/" + std::to_string(i) + ": \"" + name.get<std::string>() + "\" is listed twice";
+    }
+    names.push_back(name.get<std::string>());
+  }
+  buildList_ = std::move(names);
+  return "";
+}
+
+int SceneLibrary::buildIndexOf(const std::string& name) const {
+  auto it = std::find(buildList_.begin(), buildList_.end(), name);
+  return it == buildList_.end() ? -1 : static_cast<int>(it - buildList_.begin());
+}
+
+SceneParseResult SceneLibrary::prepare(const std::string& name) {
+  if (auto cached = cache_.find(name); cached != cache_.end() && cached->second.scene) {
+    return cached->second;
+  }
+  if (buildIndexOf(name) < 0) {
+    return {nullptr, "no scene named \"" + name + "\" is in the build list"};
+  }
+  auto result = parser_.parseFile(assetDir_ / "scenes" / (name + ".json"), name);
+  if (result.scene) {
+    cache_[name] = result;
+  }
+  return result;
+}
+
+std::vector<std::string> SceneLibrary::checkAll() {
+  std::vector<std::string> problems;
+  for (const auto& name : buildList_) {
+    auto result = prepare(name);
+    if (!result.scene) {
+      problems.push_back(result.error);
+    }
+  }
+  return problems;
+}
+
+namespace {
+
+class SceneBuilder {
+ public:
+  explicit SceneBuilder(Engine& engine) : engine_(engine) {}
+
+  void createTree(const ObjectSpec& spec, ObjectId parent) {
+    GameObject& object = engine_.world().create(spec.name, parent);
+    ids_[spec.path] = object.id();
+    object.setActive(spec.active);
+    object.setTag(spec.tag);
+    object.local = spec.transform;
+    object.ui = spec.ui;
+    object.mesh = spec.mesh;
+    object.audio = spec.audio;
+    object.camera = spec.camera;
+    object.collider = spec.collider;
+    object.rigidBody = spec.rigidBody;
+    for (const auto& child : spec.children) {
+      createTree(child, object.id());
+    }
+  }
+
+  void fillTree(const ObjectSpec& spec) {
+    GameObject& object = *engine_.world().get(ids_.at(spec.path));
+    RefResolver resolver;
+    resolver.resolve = [this](std::string_view path) {
+      auto it = ids_.find(std::string(path));
+      return it == ids_.end() ? ObjectId{} : it->second;
+    };
+    for (const auto& componentSpec : spec.components) {
+      auto component = componentSpec.type->create();
+      for (const auto& [key, value] : componentSpec.fields.items()) {
+        componentSpec.type->field(key)->assign(*component, value, resolver);
+      }
+      engine_.adopt(object, std::move(component));
+    }
+    for (const auto& binding : spec.bindings) {
+      object.ui->button->onClick.push_back({ObjectRef{ids_.at(binding.targetPath)}, binding.component, binding.action});
+    }
+    for (const auto& child : spec.children) {
+      fillTree(child);
+    }
+  }
+
+ private:
+  Engine& engine_;
+  std::unordered_map<std::string, ObjectId> ids_;
+};
+
+}  // namespace
+
+void SceneLibrary::instantiate(const SceneSpec& scene, Engine& engine) const {
+  SceneBuilder builder(engine);
+  for (const auto& root : scene.roots) {
+    builder.createTree(root, {});
+  }
+  for (const auto& root : scene.roots) {
+    builder.fillTree(root);
+  }
+  engine.announceCreated();
+}
+
+}  // namespace fb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/scene_parser.h"
+
+namespace fb {
+
+class ComponentRegistry;
+class Engine;
+
+// The scenes of the build: assets/build.json orders them (the build numbers), and each name is a
+// file assets/scenes/NAME.json that uses prefabs from assets/prefabs/.
+class SceneLibrary {
+ public:
+  SceneLibrary(const ComponentRegistry& registry, std::filesystem::path assetDir);
+
+  // Reads build.json; the problem, or empty.
+  std::string loadBuildList();
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  // The scene's build number, or -1 when it is not in the build.
+  int buildIndexOf(const std::string& name) const;
+
+  // The checked scene, parsed once and then kept.
+  SceneParseResult prepare(const std::string& name);
+  // Checks every scene of the build; one line per refused scene, empty when all are sound.
+  std::vector<std::string> checkAll();
+
+  // Creates the scene's objects and components in the engine (fields set, not yet started).
+  void instantiate(const SceneSpec& scene, Engine& engine) const;
+
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+
+ private:
+  const ComponentRegistry& registry_;
+  std::filesystem::path assetDir_;
+  SceneParser parser_;
+  std::vector<std::string> buildList_;
+  std::map<std::string, SceneParseResult> cache_;
+};
+
+}  // namespace fb

@@ -1,0 +1,639 @@
+#include "platform/scene/scene_parser.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/component_registry.h"
+
+namespace fb {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kDeepestNesting = 48;
+constexpr int kDeepestPrefabChain = 8;
+
+struct SceneError {
+  std::string message;
+};
+
+// Where a JSON value came from: the file label and its JSON path.
+struct Where {
+  std::string file;
+  std::string pointer;
+  Where operator/(const std::string& key) const { return {file, pointer + "/" + key}; }
+  Where operator/(std::size_t index) const { return {file, pointer + "/" + std::to_string(index)}; }
+  std::string text() const { return file + ": " + (pointer.empty() ? "/" : pointer); }
+};
+
+[[noreturn]] void fail(const Where& where, const std::string& reason) { throw SceneError{where.text() + ": " + reason}; }
+
+std::string lineAndColumn(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+json parseJson(const std::string& text, const std::string& fileLabel) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& error) {
+    std::string reason = error.what();
+    auto cut = reason.find("parse error");
+    throw SceneError{fileLabel + ": " + lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
+                     ": not valid JSON (" + (cut == std::string::npos ? reason : reason.substr(cut)) + ")"};
+  }
+}
+
+void requireObject(const json& value, const Where& where) {
+  if (!value.is_object()) {
+    fail(where, "expected a JSON object");
+  }
+}
+
+void allowOnly(const json& object, const Where& where, std::initializer_list<const char*> keys) {
+  for (const auto& [key, value] : object.items()) {
+    bool known = false;
+    for (const char* allowed : keys) {
+      known = known || key == allowed;
+    }
+    if (!known) {
+      fail(where / key, "unknown key \"" + key + "\"");
+    }
+  }
+}
+
+float number(const json& object, const char* key, float fallback, const Where& where) {
+  if (!object.contains(key)) {
+    return fallback;
+  }
+  if (!object[key].is_number()) {
+    fail(where / key, "expected a number");
+  }
+  return object[key].get<float>();
+}
+
+bool flag(const json& object, const char* key, bool fallback, const Where& where) {
+  if (!object.contains(key)) {
+    return fallback;
+  }
+  if (!object[key].is_boolean()) {
+    fail(where / key, "expected true or false");
+  }
+  return object[key].get<bool>();
+}
+
+std::string text(const json& object, const char* key, const std::string& fallback, const Where& where) {
+  if (!object.contains(key)) {
+    return fallback;
+  }
+  if (!object[key].is_string()) {
+    fail(where / key, "expected a text");
+  }
+  return object[key].get<std::string>();
+}
+
+template <int N>
+glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, float> fallback, const Where& where) {
+  if (!object.contains(key)) {
+    return fallback;
+  }
+  const json& value = object[key];
+  if (!value.is_array() || value.size() != N) {
+    fail(where / key, "expected an array of " + std::to_string(N) + " numbers");
+  }
+  glm::vec<N, float> out;
+  for (int i = 0; i < N; ++i) {
+    if (!value[i].is_number()) {
+      fail(where / key / static_cast<std::size_t>(i), "expected a number");
+    }
+    out[i] = value[i].get<float>();
+  }
+  return out;
+}
+
+std::string assetName(const json& object, const char* key, AssetKind kind, const Where& where) {
+  std::string name = text(object, key, "", where);
+  if (!name.empty() && !assetExists(kind, name)) {
+    fail(where / key, "no " + std::string(assetKindName(kind)) + " is named \"" + name + "\"");
+  }
+  return name;
+}
+
+// Rotation as Euler angles in degrees: yaw about y, then pitch about x, then roll about z.
+glm::quat eulerDegrees(glm::vec3 angles) {
+  return glm::angleAxis(glm::radians(angles.y), glm::vec3(0, 1, 0)) *
+         glm::angleAxis(glm::radians(angles.x), glm::vec3(1, 0, 0)) *
+         glm::angleAxis(glm::radians(angles.z), glm::vec3(0, 0, 1));
+}
+
+UiElement parseUi(const json& j, const Where& where, std::vector<BindingSpec>& bindings) {
+  requireObject(j, where);
+  allowOnly(j, where, {"size", "image", "label", "button", "bar"});
+  UiElement ui;
+  ui.size = numbers<2>(j, "size", ui.size, where);
+  if (j.contains("image")) {
+    const Where at = where / "image";
+    requireObject(j["image"], at);
+    allowOnly(j["image"], at, {"picture", "color"});
+    ui.image = ImagePart{assetName(j["image"], "picture", AssetKind::Picture, at),
+                         numbers<4>(j["image"], "color", glm::vec4(1.0f), at)};
+  }
+  if (j.contains("label")) {
+    const Where at = where / "label";
+    requireObject(j["label"], at);
+    allowOnly(j["label"], at, {"text", "color", "size", "align"});
+    LabelPart label;
+    label.text = text(j["label"], "text", "", at);
+    label.color = numbers<4>(j["label"], "color", label.color, at);
+    label.fontSize = number(j["label"], "size", label.fontSize, at);
+    std::string align = text(j["label"], "align", "center", at);
+    if (align == "left") {
+      label.align = TextAlign::Left;
+    } else if (align == "right") {
+      label.align = TextAlign::Right;
+    } else if (align != "center") {
+      fail(at / "align", "expected \"left\", \"center\" or \"right\"");
+    }
+    ui.label = label;
+  }
+  if (j.contains("button")) {
+    const Where at = where / "button";
+    requireObject(j["button"], at);
+    allowOnly(j["button"], at, {"interactable", "on_click"});
+    ui.button = ButtonPart{flag(j["button"], "interactable", true, at), {}};
+    if (j["button"].contains("on_click")) {
+      const json& list = j["button"]["on_click"];
+      if (!list.is_array()) {
+        fail(at / "on_click", "expected an array of {target, component, action}");
+      }
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        const Where item = at / "on_click" / i;
+        requireObject(list[i], item);
+        allowOnly(list[i], item, {"target", "component", "action"});
+        BindingSpec binding;
+        binding.where = item.text();
+        binding.targetPath = text(list[i], "target", "", item);
+        binding.component = text(list[i], "component", "", item);
+        binding.action = text(list[i], "action", "", item);
+        if (binding.targetPath.empty() || binding.component.empty() || binding.action.empty()) {
+          fail(item, "a button binding needs a target, a component and an action");
+        }
+        bindings.push_back(binding);
+      }
+    }
+  }
+  if (j.contains("bar")) {
+    const Where at = where / "bar";
+    requireObject(j["bar"], at);
+    allowOnly(j["bar"], at, {"fill", "fill_color"});
+    BarPart bar;
+    bar.fill = number(j["bar"], "fill", bar.fill, at);
+    bar.fillColor = numbers<4>(j["bar"], "fill_color", bar.fillColor, at);
+    ui.bar = bar;
+  }
+  return ui;
+}
+
+MeshElement parseMesh(const json& j, const Where& where) {
+  requireObject(j, where);
+  allowOnly(j, where, {"mesh", "texture", "color", "unlit"});
+  MeshElement mesh;
+  mesh.mesh = assetName(j, "mesh", AssetKind::Mesh, where);
+  if (mesh.mesh.empty()) {
+    fail(where / "mesh", "a mesh needs the name of a generated mesh");
+  }
+  mesh.texture = assetName(j, "texture", AssetKind::Texture, where);
+  mesh.color = numbers<4>(j, "color", mesh.color, where);
+  mesh.unlit = flag(j, "unlit", false, where);
+  return mesh;
+}
+
+AudioElement parseAudio(const json& j, const Where& where) {
+  requireObject(j, where);
+  allowOnly(j, where, {"clip", "loop", "play_on_show"});
+  return AudioElement{assetName(j, "clip", AssetKind::Clip, where), flag(j, "loop", false, where),
+                      flag(j, "play_on_show", false, where)};
+}
+
+CameraElement parseCamera(const json& j, const Where& where) {
+  requireObject(j, where);
+  allowOnly(j, where, {"fov", "near", "far", "clear_color"});
+  CameraElement camera;
+  camera.fieldOfViewDegrees = number(j, "fov", camera.fieldOfViewDegrees, where);
+  camera.nearPlane = number(j, "near", camera.nearPlane, where);
+  camera.farPlane = number(j, "far", camera.farPlane, where);
+  camera.clearColor = numbers<4>(j, "clear_color", camera.clearColor, where);
+  if (camera.nearPlane <= 0.0f || camera.farPlane <= camera.nearPlane) {
+    fail(where, "a camera needs 0 < near < far");
+  }
+  return camera;
+}
+
+ColliderDef parseCollider(const json& j, const Where& where) {
+  requireObject(j, where);
+  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast"});
+  ColliderDef collider;
+  const std::string shape = text(j, "shape", "box", where);
+  if (shape == "box") {
+    collider.shape = ColliderShape::Box;
+  } else if (shape == "sphere") {
+    collider.shape = ColliderShape::Sphere;
+  } else if (shape == "cylinder") {
+    collider.shape = ColliderShape::Cylinder;
+  } else if (shape == "capsule") {
+    collider.shape = ColliderShape::Capsule;
+  } else {
+    fail(where / "shape", "expected \"box\", \"sphere\", \"cylinder\" or \"capsule\"");
+  }
+  collider.size = numbers<3>(j, "size", collider.size, where);
+  collider.center = numbers<3>(j, "center", collider.center, where);
+  collider.trigger = flag(j, "trigger", false, where);
+  collider.raycastable = flag(j, "raycast", true, where);
+  return collider;
+}
+
+RigidBodyDef parseRigidBody(const json& j, const Where& where) {
+  requireObject(j, where);
+  allowOnly(j, where, {"mass", "gravity", "kinematic", "drag", "angular_drag", "friction", "restitution"});
+  RigidBodyDef body;
+  body.mass = number(j, "mass", body.mass, where);
+  body.useGravity = flag(j, "gravity", body.useGravity, where);
+  body.kinematic = flag(j, "kinematic", body.kinematic, where);
+  body.linearDamping = number(j, "drag", body.linearDamping, where);
+  body.angularDamping = number(j, "angular_drag", body.angularDamping, where);
+  body.friction = number(j, "friction", body.friction, where);
+  body.restitution = number(j, "restitution", body.restitution, where);
+  if (body.mass < 0.0f) {
+    fail(where / "mass", "a mass cannot be negative");
+  }
+  return body;
+}
+
+class Parse {
+ public:
+  Parse(const ComponentRegistry& registry, const std::filesystem::path& prefabDir)
+      : registry_(registry), prefabDir_(prefabDir) {}
+
+  SceneSpec scene(const json& document, const Where& where, const std::string& sceneName) {
+    requireObject(document, where);
+    allowOnly(document, where, {"objects", "comment"});
+    if (!document.contains("objects") || !document["objects"].is_array()) {
+      fail(where / "objects", "a scene needs an array \"objects\"");
+    }
+    SceneSpec spec;
+    spec.name = sceneName;
+    const json& objects = document["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      spec.roots.push_back(object(objects[i], where / "objects" / i, 1, 0));
+    }
+    assignPaths(spec.roots, "");
+    for (auto& root : spec.roots) {
+      resolveReferences(spec.roots, root, "");
+    }
+    return spec;
+  }
+
+ private:
+  ObjectSpec object(const json& j, const Where& where, int depth, int prefabChain) {
+    requireObject(j, where);
+    if (depth > kDeepestNesting) {
+      fail(where, "objects are nested deeper than " + std::to_string(kDeepestNesting) + " levels");
+    }
+    if (j.contains("prefab")) {
+      return prefabInstance(j, where, depth, prefabChain);
+    }
+    allowOnly(j, where,
+              {"name", "active", "tag", "position", "rotation", "scale", "ui", "mesh", "audio", "camera", "collider",
+               "rigidbody", "components", "children", "comment"});
+    ObjectSpec spec;
+    spec.name = text(j, "name", "", where);
+    if (spec.name.empty()) {
+      fail(where / "name", "every object needs a non-empty name");
+    }
+    if (spec.name.find('/') != std::string::npos || spec.name.find('#') != std::string::npos) {
+      fail(where / "name", "an object name cannot contain '/' or '#'");
+    }
+    spec.active = flag(j, "active", true, where);
+    spec.tag = text(j, "tag", "Untagged", where);
+    spec.transform.position = numbers<3>(j, "position", glm::vec3(0.0f), where);
+    spec.transform.rotation = eulerDegrees(numbers<3>(j, "rotation", glm::vec3(0.0f), where));
+    spec.transform.scale = numbers<3>(j, "scale", glm::vec3(1.0f), where);
+    if (j.contains("ui")) {
+      spec.ui = parseUi(j["ui"], where / "ui", spec.bindings);
+    }
+    if (j.contains("mesh")) {
+      spec.mesh = parseMesh(j["mesh"], where / "mesh");
+    }
+    if (j.contains("audio")) {
+      spec.audio = parseAudio(j["audio"], where / "audio");
+    }
+    if (j.contains("camera")) {
+      spec.camera = parseCamera(j["camera"], where / "camera");
+    }
+    if (j.contains("collider")) {
+      spec.collider = parseCollider(j["collider"], where / "collider");
+    }
+    if (j.contains("rigidbody")) {
+      if (!spec.collider) {
+        fail(where / "rigidbody", "a rigid body needs a collider on the same object");
+      }
+      spec.rigidBody = parseRigidBody(j["rigidbody"], where / "rigidbody");
+    }
+    if (j.contains("components")) {
+      components(j["components"], where / "components", spec.components);
+    }
+    if (j.contains("children")) {
+      const json& children = j["children"];
+      if (!children.is_array()) {
+        fail(where / "children", "expected an array of objects");
+      }
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        spec.children.push_back(object(children[i], where / "children" / i, depth + 1, prefabChain));
+      }
+    }
+    return spec;
+  }
+
+  void components(const json& list, const Where& where, std::vector<ComponentSpec>& out) {
+    if (!list.is_array()) {
+      fail(where, "expected an array of components");
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Where at = where / i;
+      requireObject(list[i], at);
+      const std::string typeName = text(list[i], "type", "", at);
+      const ComponentType* type = registry_.find(typeName);
+      if (!type) {
+        fail(at / "type", typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
+      }
+      ComponentSpec component;
+      component.type = type;
+      component.where = at.text();
+      for (const auto& [key, value] : list[i].items()) {
+        if (key == "type") {
+          continue;
+        }
+        const FieldDesc* field = type->field(key);
+        if (!field) {
+          fail(at / key, "component " + typeName + " has no field \"" + key + "\"");
+        }
+        if (auto problem = field->check(value); !problem.empty()) {
+          fail(at / key, problem);
+        }
+        component.fields[key] = value;
+      }
+      out.push_back(std::move(component));
+    }
+  }
+
+  ObjectSpec prefabInstance(const json& j, const Where& where, int depth, int prefabChain) {
+    allowOnly(j, where, {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"});
+    const std::string prefabName = text(j, "prefab", "", where);
+    if (prefabChain >= kDeepestPrefabChain) {
+      fail(where / "prefab", "prefabs placed inside each other more than " + std::to_string(kDeepestPrefabChain) +
+                                 " deep (does a prefab place itself?)");
+    }
+    if (prefabName.empty() || prefabName.find('/') != std::string::npos || prefabName.find("..") != std::string::npos) {
+      fail(where / "prefab", "expected the name of a file in assets/prefabs");
+    }
+    const std::filesystem::path file = prefabDir_ / (prefabName + ".json");
+    const std::string label = "prefabs/" + prefabName + ".json (placed at " + where.text() + ")";
+    std::ifstream in(file);
+    if (!in) {
+      fail(where / "prefab", "no prefab named \"" + prefabName + "\"");
+    }
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    json content = parseJson(buffer.str(), label);
+    requireObject(content, Where{label, ""});
+    for (const char* key : {"name", "active", "tag", "position", "rotation", "scale"}) {
+      if (j.contains(key)) {
+        content[key] = j[key];
+      }
+    }
+    if (j.contains("overrides")) {
+      applyOverrides(content, j["overrides"], where / "overrides");
+    }
+    ObjectSpec spec = object(content, Where{label, ""}, depth, prefabChain + 1);
+    spec.prefabRoot = true;
+    return spec;
+  }
+
+  // Each override names an object inside the prefab by its path ("" is the root) and patches
+  // its keys; "components" patches the fields of the first component of each named type.
+  void applyOverrides(json& content, const json& overrides, const Where& where) {
+    requireObject(overrides, where);
+    for (const auto& [path, patch] : overrides.items()) {
+      const Where at = where / path;
+      requireObject(patch, at);
+      json* target = findInPrefab(content, path);
+      if (!target) {
+        fail(at, "the prefab has no object at \"" + path + "\"");
+      }
+      for (const auto& [key, value] : patch.items()) {
+        if (key == "components") {
+          overrideComponents(*target, value, at / key);
+        } else if (key == "children" || key == "name") {
+          fail(at / key, "overrides cannot rename objects or replace children");
+        } else if (target->contains(key) && (*target)[key].is_object() && value.is_object()) {
+          (*target)[key].merge_patch(value);
+        } else {
+          (*target)[key] = value;
+        }
+      }
+    }
+  }
+
+  static json* findInPrefab(json& root, const std::string& path) {
+    json* node = &root;
+    std::stringstream segments(path);
+    std::string segment;
+    while (std::getline(segments, segment, '/')) {
+      if (segment.empty()) {
+        continue;
+      }
+      if (!node->contains("children") || !(*node)["children"].is_array()) {
+        return nullptr;
+      }
+      json* next = nullptr;
+      for (auto& child : (*node)["children"]) {
+        if (child.is_object() && child.value("name", "") == segment) {
+          next = &child;
+          break;
+        }
+      }
+      if (!next) {
+        return nullptr;
+      }
+      node = next;
+    }
+    return node;
+  }
+
+  static void overrideComponents(json& target, const json& patch, const Where& where) {
+    requireObject(patch, where);
+    for (const auto& [typeName, fields] : patch.items()) {
+      json* component = nullptr;
+      if (target.contains("components") && target["components"].is_array()) {
+        for (auto& candidate : target["components"]) {
+          if (candidate.is_object() && candidate.value("type", "") == typeName) {
+            component = &candidate;
+            break;
+          }
+        }
+      }
+      if (!component) {
+        fail(where / typeName, "the object has no component " + typeName + " to override");
+      }
+      requireObject(fields, where / typeName);
+      for (const auto& [field, value] : fields.items()) {
+        (*component)[field] = value;
+      }
+    }
+  }
+
+  static void assignPaths(std::vector<ObjectSpec>& siblings, const std::string& parentPath) {
+    std::map<std::string, int> seen;
+    for (auto& spec : siblings) {
+      int occurrence = ++seen[spec.name];
+      std::string segment = occurrence == 1 ? spec.name : spec.name + "#" + std::to_string(occurrence);
+      spec.path = parentPath.empty() ? segment : parentPath + "/" + segment;
+      assignPaths(spec.children, spec.path);
+    }
+  }
+
+  void resolveReferences(const std::vector<ObjectSpec>& roots, ObjectSpec& spec, std::string base) {
+    if (spec.prefabRoot) {
+      base = spec.path;
+    }
+    for (auto& component : spec.components) {
+      for (auto& [key, value] : component.fields.items()) {
+        const FieldDesc* field = component.type->field(key);
+        std::vector<std::string> paths;
+        field->referencePaths(value, paths);
+        if (paths.empty()) {
+          continue;
+        }
+        // Reference fields hold one path; make it absolute in place.
+        value = absolutePath(roots, paths.front(), base, component.where + "/" + key);
+      }
+    }
+    for (auto& binding : spec.bindings) {
+      binding.targetPath = absolutePath(roots, binding.targetPath, base, binding.where + "/target");
+      const ObjectSpec* target = lookup(roots, binding.targetPath, binding.where);
+      checkBinding(*target, binding);
+    }
+    for (auto& child : spec.children) {
+      resolveReferences(roots, child, base);
+    }
+  }
+
+  void checkBinding(const ObjectSpec& target, const BindingSpec& binding) const {
+    const ComponentType* type = registry_.find(binding.component);
+    if (!type) {
+      throw SceneError{binding.where + ": unknown component \"" + binding.component + "\""};
+    }
+    bool onTarget = false;
+    for (const auto& component : target.components) {
+      onTarget = onTarget || component.type == type;
+    }
+    if (!onTarget) {
+      throw SceneError{binding.where + ": the object \"" + binding.targetPath + "\" has no component " + binding.component};
+    }
+    if (!type->action(binding.action)) {
+      throw SceneError{binding.where + ": component " + binding.component + " has no action \"" + binding.action + "\""};
+    }
+  }
+
+  static std::string absolutePath(const std::vector<ObjectSpec>& roots, const std::string& path, const std::string& base,
+                                  const std::string& where) {
+    std::string absolute;
+    if (!path.empty() && path.front() == '/') {
+      absolute = path.substr(1);
+    } else if (base.empty()) {
+      absolute = path;
+    } else {
+      absolute = base + "/" + path;
+    }
+    lookup(roots, absolute, where);
+    return absolute;
+  }
+
+  // The object at a path; a plain segment must name exactly one sibling.
+  static const ObjectSpec* lookup(const std::vector<ObjectSpec>& roots, const std::string& path, const std::string& where) {
+    const std::vector<ObjectSpec>* level = &roots;
+    const ObjectSpec* found = nullptr;
+    std::stringstream segments(path);
+    std::string segment;
+    while (std::getline(segments, segment, '/')) {
+      found = nullptr;
+      int matches = 0;
+      for (const auto& candidate : *level) {
+        const std::string plain = candidate.path.substr(candidate.path.rfind('/') + 1);
+        if (plain == segment) {
+          found = &candidate;
+        }
+        if (candidate.name == segment) {
+          ++matches;
+        }
+      }
+      if (matches > 1) {
+        throw SceneError{where + ": the reference \"" + path + "\" is ambiguous: " + std::to_string(matches) +
+                         " objects there are named \"" + segment + "\" (rename them, or write \"" + segment + "#2\")"};
+      }
+      if (!found) {
+        throw SceneError{where + ": the reference \"" + path + "\" names no object of the scene"};
+      }
+      level = &found->children;
+    }
+    if (!found) {
+      throw SceneError{where + ": an empty reference names no object (use null for none)"};
+    }
+    return found;
+  }
+
+  const ComponentRegistry& registry_;
+  const std::filesystem::path& prefabDir_;
+};
+
+}  // namespace
+
+SceneParser::SceneParser(const ComponentRegistry& registry, std::filesystem::path prefabDir)
+    : registry_(registry), prefabDir_(std::move(prefabDir)) {}
+
+SceneParseResult SceneParser::parseFile(const std::filesystem::path& file, const std::string& sceneName) const {
+  std::ifstream in(file);
+  if (!in) {
+    return {nullptr, file.string() + ": the scene file cannot be read"};
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return parseText(buffer.str(), "scenes/" + file.filename().string(), sceneName);
+}
+
+SceneParseResult SceneParser::parseText(const std::string& text, const std::string& fileLabel,
+                                        const std::string& sceneName) const {
+  try {
+    json document = parseJson(text, fileLabel);
+    Parse parse(registry_, prefabDir_);
+    return {std::make_shared<SceneSpec>(parse.scene(document, Where{fileLabel, ""}, sceneName)), ""};
+  } catch (const SceneError& error) {
+    return {nullptr, error.message};
+  } catch (const json::exception& error) {
+    return {nullptr, fileLabel + ": " + error.what()};
+  }
+}
+
+}  // namespace fb

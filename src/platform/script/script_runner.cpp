@@ -1,0 +1,487 @@
+#include "platform/script/script_runner.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/core/engine.h"
+#include "platform/device/device.h"
+#include "platform/log/debug_log.h"
+#include "platform/random/random_source.h"
+#include "platform/scene/scene_library.h"
+#include "platform/store/progress_store.h"
+
+namespace fb {
+namespace {
+
+using nlohmann::json;
+
+struct ScriptError {
+  std::string message;
+};
+
+const json& argument(const json& command, const char* name) {
+  if (!command.contains(name)) {
+    throw ScriptError{std::string("missing argument \"") + name + "\""};
+  }
+  return command[name];
+}
+
+std::string textArgument(const json& command, const char* name) {
+  const json& value = argument(command, name);
+  if (!value.is_string()) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be a text"};
+  }
+  return value.get<std::string>();
+}
+
+double numberArgument(const json& command, const char* name) {
+  const json& value = argument(command, name);
+  if (!value.is_number()) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be a number"};
+  }
+  return value.get<double>();
+}
+
+double optionalNumber(const json& command, const char* name, double fallback) {
+  return command.contains(name) ? numberArgument(command, name) : fallback;
+}
+
+long countArgument(const json& command, const char* name) {
+  const json& value = argument(command, name);
+  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 100'000'000) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to 100000000"};
+  }
+  return static_cast<long>(value.get<long long>());
+}
+
+glm::vec3 vectorArgument(const json& command, const char* name) {
+  const json& value = argument(command, name);
+  if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
+      !value[2].is_number()) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be an array of 3 numbers"};
+  }
+  return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+json ok(json reply = json::object()) {
+  reply["ok"] = true;
+  return reply;
+}
+
+json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
+json vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
+json vec(glm::vec4 v) { return json::array({v.x, v.y, v.z, v.w}); }
+
+TouchPhase phaseNamed(const std::string& name) {
+  static const std::map<std::string, TouchPhase> phases{{"began", TouchPhase::Began},
+                                                        {"moved", TouchPhase::Moved},
+                                                        {"stationary", TouchPhase::Stationary},
+                                                        {"ended", TouchPhase::Ended}};
+  auto it = phases.find(name);
+  if (it == phases.end()) {
+    throw ScriptError{"phase must be \"began\", \"moved\", \"stationary\" or \"ended\""};
+  }
+  return it->second;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(ScriptContext context)
+    : context_(std::move(context)), fingerPosition_(glm::vec2(context_.engine.screenSize()) * 0.5f) {
+  if (!context_.advance) {
+    context_.advance = [engine = &context_.engine](double seconds) { engine->frame(seconds); };
+  }
+}
+
+std::string ScriptRunner::executeLine(const std::string& line) {
+  json command;
+  try {
+    command = json::parse(line);
+  } catch (const json::parse_error&) {
+    return json{{"ok", false}, {"error", "the line is not JSON"}}.dump();
+  }
+  return execute(command).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+json ScriptRunner::execute(const json& command) {
+  try {
+    if (!command.is_object() || !command.contains("cmd") || !command["cmd"].is_string()) {
+      throw ScriptError{"expected an object with a text \"cmd\""};
+    }
+    return dispatch(command["cmd"].get<std::string>(), command);
+  } catch (const ScriptError& error) {
+    return json{{"ok", false}, {"error", error.message}};
+  } catch (const json::exception& error) {
+    return json{{"ok", false}, {"error", std::string("bad argument: ") + error.what()}};
+  }
+}
+
+json ScriptRunner::dispatch(const std::string& name, const json& command) {
+  if (name == "frames") {
+    runFrames(countArgument(command, "n"));
+    return frameReply();
+  }
+  if (name == "run") {
+    const double seconds = numberArgument(command, "seconds");
+    if (seconds < 0 || seconds > 1e6) {
+      throw ScriptError{"argument \"seconds\" must be from 0 to 1000000"};
+    }
+    runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
+    return frameReply();
+  }
+  if (name == "until") return until(command);
+  if (name == "state") return ok(state());
+  if (name == "objects") return objects(command);
+  if (name == "inspect") return inspect(command);
+  if (name == "set_field") return setField(command);
+  if (name == "set_position") return setPosition(command);
+  if (name == "screen_point") return screenPoint(command);
+  if (name == "statics") return statics();
+  if (name == "set_static") return setStatic(command);
+  if (name == "press") return press(command);
+  if (name == "call") return call(command);
+  if (name == "touch") return touch(command);
+  if (name == "drag") return drag(command);
+  if (name == "key") {
+    if (textArgument(command, "key") != "back") {
+      throw ScriptError{"the only key is \"back\""};
+    }
+    context_.engine.pushEvent({PlatformEvent::Type::BackKey});
+    return ok();
+  }
+  if (name == "load") return load(command);
+  if (name == "scenes") return ok({{"scenes", context_.engine.scenes().buildList()}});
+  if (name == "store") return storeValues();
+  if (name == "store_set") return storeSet(command);
+  if (name == "log") return ok({{"lines", context_.log.takeNewLines()}});
+  if (name == "rng") {
+    const json& values = argument(command, "queue");
+    if (!values.is_array()) {
+      throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
+    }
+    for (const auto& value : values) {
+      if (!value.is_number_integer()) {
+        throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
+      }
+    }
+    for (const auto& value : values) {
+      context_.random.queue(value.get<int>());
+    }
+    return ok();
+  }
+  if (name == "net" || name == "ads" || name == "ad") {
+    throw ScriptError{"\"" + name + "\" is not available yet: this build has no adverts or connection check"};
+  }
+  if (name == "screenshot") {
+    throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
+  }
+  if (name == "quit") {
+    finished_ = true;
+    context_.store.flushNow();
+    return ok();
+  }
+  throw ScriptError{"unknown command \"" + name + "\""};
+}
+
+void ScriptRunner::runFrames(long count) {
+  const double step = 1.0 / context_.framesPerSecond;
+  for (long i = 0; i < count; ++i) {
+    context_.advance(step);
+  }
+}
+
+json ScriptRunner::frameReply() const {
+  return ok({{"frame", context_.engine.frameCount()},
+             {"time", context_.engine.unscaledTime()},
+             {"scene", context_.engine.sceneName()}});
+}
+
+json ScriptRunner::state() const {
+  const Engine& engine = context_.engine;
+  json music = json::array();
+  for (ObjectId id : context_.engine.playingMusic()) {
+    music.push_back(engine.world().pathOf(id));
+  }
+  return {{"scene", engine.sceneName()},
+          {"build", engine.buildIndex()},
+          {"frame", engine.frameCount()},
+          {"time", engine.unscaledTime()},
+          {"time_scale", engine.timeScale()},
+          {"audio_paused", engine.audioPaused()},
+          {"resolution", {context_.device.width, context_.device.height}},
+          {"fullscreen", context_.device.fullscreen},
+          {"quit_requested", context_.device.quitRequested},
+          {"opened_urls", context_.device.openedUrls},
+          {"music", music},
+          {"ad", {{"banner_visible", false}, {"banner_loaded", false}, {"showing", nullptr}}}};
+}
+
+json ScriptRunner::objects(const json& command) const {
+  const World& world = context_.engine.world();
+  std::function<bool(const GameObject&)> matches;
+  if (command.contains("component")) {
+    const std::string type = textArgument(command, "component");
+    matches = [type](const GameObject& o) { return o.component(type) != nullptr; };
+  } else if (command.contains("name")) {
+    const std::string name = textArgument(command, "name");
+    matches = [name](const GameObject& o) { return o.name() == name; };
+  } else if (command.contains("tag")) {
+    const std::string tag = textArgument(command, "tag");
+    matches = [tag](const GameObject& o) { return o.tag() == tag; };
+  } else {
+    throw ScriptError{"give one of \"component\", \"name\" or \"tag\""};
+  }
+  json list = json::array();
+  world.forEachObject([&](const GameObject& object) {
+    if (matches(object)) {
+      list.push_back({{"path", world.pathOf(object.id())}, {"active", object.activeInHierarchy()}});
+    }
+  });
+  return ok({{"objects", list}});
+}
+
+namespace {
+
+GameObject& objectAt(Engine& engine, const json& command) {
+  const std::string path = textArgument(command, "path");
+  GameObject* object = engine.world().get(engine.world().findByPath(path));
+  if (!object) {
+    throw ScriptError{"no object at path \"" + path + "\""};
+  }
+  return *object;
+}
+
+Component& componentOf(GameObject& object, const json& command) {
+  const std::string type = textArgument(command, "component");
+  Component* component = object.component(type);
+  if (!component) {
+    throw ScriptError{"the object has no component " + type};
+  }
+  return *component;
+}
+
+RefResolver resolverFor(const World& world) {
+  RefResolver resolver;
+  resolver.resolve = [&world](std::string_view path) { return world.findByPath(path); };
+  resolver.pathOf = [&world](ObjectId id) { return world.pathOf(id); };
+  resolver.remap = [](ObjectId id) { return id; };
+  return resolver;
+}
+
+json uiOf(const UiElement& ui) {
+  json out = json::object();
+  if (ui.label) {
+    out["text"] = ui.label->text;
+    out["color"] = vec(ui.label->color);
+  }
+  if (ui.image) {
+    out["picture"] = ui.image->picture.empty() ? json(nullptr) : json(ui.image->picture);
+    if (!ui.label) {
+      out["color"] = vec(ui.image->color);
+    }
+  }
+  if (ui.button) {
+    out["interactable"] = ui.button->interactable;
+  }
+  if (ui.bar) {
+    out["fill"] = ui.bar->fill;
+  }
+  return out;
+}
+
+}  // namespace
+
+json ScriptRunner::inspect(const json& command) const {
+  Engine& engine = context_.engine;
+  GameObject& object = objectAt(engine, command);
+  const RefResolver resolver = resolverFor(engine.world());
+  json components = json::object();
+  std::map<std::string, int> seen;
+  for (const auto& component : object.components()) {
+    const ComponentType& type = component->type();
+    json fields = json::object();
+    for (const auto& field : type.fields) {
+      fields[field.name] = field.read(*component, resolver);
+    }
+    int occurrence = ++seen[type.name];
+    components[occurrence == 1 ? type.name : type.name + "#" + std::to_string(occurrence)] = fields;
+  }
+  const glm::quat rotation = object.rotation();
+  json reply{{"name", object.name()},
+             {"path", engine.world().pathOf(object.id())},
+             {"active", object.activeInHierarchy()},
+             {"active_self", object.activeSelf()},
+             {"tag", object.tag()},
+             {"position", vec(object.position())},
+             {"rotation", {rotation.x, rotation.y, rotation.z, rotation.w}},
+             {"scale", vec(object.local.scale)},
+             {"components", components}};
+  if (object.ui) {
+    reply["ui"] = uiOf(*object.ui);
+  }
+  return ok(reply);
+}
+
+json ScriptRunner::setField(const json& command) {
+  Engine& engine = context_.engine;
+  Component& component = componentOf(objectAt(engine, command), command);
+  const std::string fieldName = textArgument(command, "field");
+  const FieldDesc* field = component.type().field(fieldName);
+  if (!field) {
+    throw ScriptError{"component " + component.type().name + " has no field \"" + fieldName + "\""};
+  }
+  const json& value = argument(command, "value");
+  if (auto problem = field->check(value); !problem.empty()) {
+    throw ScriptError{"field \"" + fieldName + "\": " + problem};
+  }
+  std::vector<std::string> paths;
+  field->referencePaths(value, paths);
+  for (const auto& path : paths) {
+    if (!engine.world().findByPath(path).valid()) {
+      throw ScriptError{"no object at path \"" + path + "\""};
+    }
+  }
+  field->assign(component, value, resolverFor(engine.world()));
+  return ok();
+}
+
+json ScriptRunner::setPosition(const json& command) {
+  objectAt(context_.engine, command).setPosition(vectorArgument(command, "position"));
+  return ok();
+}
+
+json ScriptRunner::screenPoint(const json& command) const {
+  GameObject& object = objectAt(context_.engine, command);
+  if (object.ui) {
+    return ok({{"point", vec(glm::vec2(object.position()))}});
+  }
+  auto point = context_.engine.worldToScreen(object.position());
+  if (!point) {
+    throw ScriptError{"the object is not in front of the main camera"};
+  }
+  return ok({{"point", vec(*point)}});
+}
+
+json ScriptRunner::statics() const {
+  json values = json::object();
+  for (const auto* variable : context_.engine.registry().classVariables()) {
+    values[variable->name] = variable->read();
+  }
+  return ok({{"values", values}});
+}
+
+json ScriptRunner::setStatic(const json& command) {
+  const std::string name = textArgument(command, "name");
+  for (const auto* variable : context_.engine.registry().classVariables()) {
+    if (variable->name == name) {
+      if (auto problem = variable->write(argument(command, "value")); !problem.empty()) {
+        throw ScriptError{name + ": " + problem};
+      }
+      return ok();
+    }
+  }
+  throw ScriptError{"no class-wide variable is named \"" + name + "\""};
+}
+
+json ScriptRunner::press(const json& command) {
+  GameObject& object = objectAt(context_.engine, command);
+  if (!object.ui || !object.ui->button) {
+    throw ScriptError{"the object is not a button"};
+  }
+  if (!context_.engine.press(ObjectRef{object.id()})) {
+    throw ScriptError{"not interactable"};
+  }
+  return ok();
+}
+
+json ScriptRunner::call(const json& command) {
+  GameObject& object = objectAt(context_.engine, command);
+  auto problem = context_.engine.runAction(ObjectRef{object.id()}, textArgument(command, "component"),
+                                           textArgument(command, "action"));
+  if (!problem.empty()) {
+    throw ScriptError{problem};
+  }
+  return ok();
+}
+
+json ScriptRunner::touch(const json& command) {
+  InputState state;
+  state.firstPhase = phaseNamed(textArgument(command, "phase"));
+  state.touchCount = 1;
+  state.firstPosition = {static_cast<float>(numberArgument(command, "x")),
+                         static_cast<float>(numberArgument(command, "y"))};
+  state.firstDelta = {static_cast<float>(optionalNumber(command, "dx", 0.0)),
+                      static_cast<float>(optionalNumber(command, "dy", 0.0))};
+  fingerPosition_ = state.firstPosition;
+  context_.engine.overrideNextInput(state);
+  return ok();
+}
+
+json ScriptRunner::drag(const json& command) {
+  const glm::vec2 delta{static_cast<float>(numberArgument(command, "dx")),
+                        static_cast<float>(numberArgument(command, "dy"))};
+  const long frames = countArgument(command, "frames");
+  for (long i = 0; i < frames; ++i) {
+    fingerPosition_ += delta;
+    context_.engine.overrideNextInput({1, TouchPhase::Moved, fingerPosition_, delta, false});
+    context_.advance(1.0 / context_.framesPerSecond);
+  }
+  context_.engine.overrideNextInput({1, TouchPhase::Ended, fingerPosition_, {0.0f, 0.0f}, false});
+  return frameReply();
+}
+
+json ScriptRunner::until(const json& command) {
+  const std::string scene = textArgument(command, "scene");
+  const double limit = numberArgument(command, "max_seconds");
+  const long most = static_cast<long>(std::ceil(limit * context_.framesPerSecond));
+  for (long i = 0; i < most && context_.engine.sceneName() != scene; ++i) {
+    context_.advance(1.0 / context_.framesPerSecond);
+  }
+  if (context_.engine.sceneName() != scene) {
+    throw ScriptError{"scene \"" + scene + "\" did not open within " + std::to_string(limit) + " s (the scene is \"" +
+                      context_.engine.sceneName() + "\")"};
+  }
+  return frameReply();
+}
+
+json ScriptRunner::load(const json& command) {
+  const std::string scene = textArgument(command, "scene");
+  if (context_.engine.scenes().buildIndexOf(scene) < 0) {
+    throw ScriptError{"no scene named \"" + scene + "\" is in the build list"};
+  }
+  context_.engine.loadScene(scene);
+  return ok();
+}
+
+json ScriptRunner::storeValues() const {
+  json values = json::object();
+  for (const auto& value : context_.store.values()) {
+    if (value.type == StoredValue::Type::Int) {
+      values[value.key] = {{"int", value.intValue}};
+    } else if (value.type == StoredValue::Type::Float) {
+      values[value.key] = {{"float", value.floatValue}};
+    }
+  }
+  return ok({{"values", values}});
+}
+
+json ScriptRunner::storeSet(const json& command) {
+  const std::string key = textArgument(command, "key");
+  if (key.empty()) {
+    throw ScriptError{"argument \"key\" must not be empty"};
+  }
+  if (command.contains("int")) {
+    const json& value = command["int"];
+    if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+      throw ScriptError{"argument \"int\" must be a 32-bit whole number"};
+    }
+    context_.store.setInt(key, value.get<std::int32_t>());
+  } else if (command.contains("float")) {
+    context_.store.setFloat(key, static_cast<float>(numberArgument(command, "float")));
+  } else {
+    throw ScriptError{"give \"int\" or \"float\""};
+  }
+  return ok();
+}
+
+}  // namespace fb

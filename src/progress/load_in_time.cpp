@@ -1,0 +1,22 @@
+#include "progress/load_in_time.h"
+
+#include "platform/core/engine.h"
+
+namespace fb {
+
+const ComponentType& LoadInTime::describe() {
+  static const ComponentType type = ComponentTypeBuilder<LoadInTime>("LoadInTime")
+                                        .field("NamaLevel", &LoadInTime::NamaLevel)
+                                        .field("Time", &LoadInTime::Time)
+                                        .build();
+  return type;
+}
+
+void LoadInTime::start() { startSequence(Tunggu()); }
+
+Sequence LoadInTime::Tunggu() {
+  co_await wait(static_cast<double>(Time));
+  engine().loadScene(NamaLevel);
+}
+
+}  // namespace fb

@@ -1,0 +1,32 @@
+#include "shooting/register_shooting_components.h"
+
+#include "platform/core/component_registry.h"
+#include "shooting/enemy_script.h"
+#include "shooting/score_show.h"
+#include "shooting/shoot_obj.h"
+#include "shooting/timer_manager.h"
+#include "shooting/touch_move.h"
+#include "shooting/utility_components.h"
+
+namespace fb {
+
+void registerShootingComponents(ComponentRegistry& registry) {
+  registry.add(TimerManager::describe());
+  registry.add(ShootOBJ::describe());
+  registry.add(EnemyScript::describe());
+  registry.add(TouchMove::describe());
+  registry.add(ScoreShow::describe());
+  registry.add(AutoRotate::describe());
+  registry.add(CloseObj::describe());
+  registry.add(DelayON::describe());
+  registry.add(DestroyInTime::describe());
+  registry.add(FaceCamera::describe());
+  registry.add(InstansiateOBJ::describe());
+  registry.add(LimitMove::describe());
+  registry.add(FixdScale::describe());
+  registry.add(Point::describe());
+  registry.add(Vcon::describe());
+  registry.add(umprtin::describe());
+}
+
+}  // namespace fb
