@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -56,6 +57,7 @@ struct RayHit {
 struct TriggerContact {
   std::uint64_t first = 0;   // user data of the two bodies; at least one of them is a trigger
   std::uint64_t second = 0;
+  friend bool operator==(const TriggerContact&, const TriggerContact&) = default;
 };
 
 class PhysicsWorld {
@@ -105,6 +107,10 @@ class PhysicsWorld {
   const std::vector<std::pair<std::uint64_t, Pose>>& movedBodies() const;
 
   std::size_t bodyCount() const;
+
+  // Bad input (a non-finite pose, force or step, a size or mass out of range) is repaired or
+  // ignored and described here, for the log: the descriptions since the previous call.
+  std::vector<std::string> takeProblems();
 
  private:
   struct Impl;

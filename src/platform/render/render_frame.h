@@ -24,6 +24,9 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};  // multiplies the texture
   bool unlit = false;     // effects and glows
+  // Unlit draws are blended over the scene: alpha blending, or adding light when `additive`.
+  // Lit draws with colour alpha below 1 are alpha-blended too.
+  bool additive = false;
 };
 
 enum class UiKind { Panel, Image, Label, Button, Bar };
@@ -42,6 +45,9 @@ struct UiDraw {
   bool pressed = false;      // Button: held down by the first finger
   float fill = 1.0f;         // Bar: 0..1 share drawn in `fillColor`
   glm::vec4 fillColor{0.2f, 0.8f, 0.3f, 1.0f};
+  glm::vec4 textColor{1.0f};  // Button: the caption's colour (`color` tints the button's picture)
+  bool bold = true;           // Label, Button caption: DejaVu Sans Bold, else Regular
+  bool shadow = true;         // Label, Button caption: a soft drop shadow under the text
 };
 
 struct RenderFrame {

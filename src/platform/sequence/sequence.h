@@ -25,7 +25,8 @@ class SequenceOwner;
 
 namespace detail {
 struct SequencePromise;
-}
+struct WaitAwaiter;
+}  // namespace detail
 
 class [[nodiscard]] Sequence {
  public:
@@ -47,7 +48,8 @@ class [[nodiscard]] Sequence {
 };
 
 // co_await wait(seconds): resume once `seconds` of scaled time have passed. A wait of 0 or less
-// resumes at the next resumeDue() call, never within the one that is running.
+// (or NaN) resumes at the next resumeDue() call, never within the one that is running; a wait of
+// infinity lasts until the owner is cancelled.
 struct Wait {
   double seconds;
 };
@@ -61,20 +63,29 @@ class SequenceOwner {
   SequenceOwner& operator=(const SequenceOwner&) = delete;
   ~SequenceOwner();
 
-  // Ends every sequence started under this owner; none of them resumes again.
+  // Ends every sequence started under this owner; none of them resumes again. A waiting one is
+  // destroyed at once (its locals' destructors run now). One that is running, because it or a
+  // sequence it started called this, leaves the owner at once and is destroyed when it next
+  // suspends or finishes: the rest of that step still runs, so it must not use the component
+  // after it has cancelled or removed it.
   void cancelAll() noexcept;
+  // The live sequences started under this owner.
   std::size_t running() const noexcept;
 
  private:
   friend class SequenceScheduler;
   friend struct detail::SequencePromise;
+  void adopt(detail::SequencePromise& promise) noexcept;
+  void letGo(detail::SequencePromise& promise) noexcept;
   detail::SequencePromise* first_ = nullptr;  // intrusive list of the live sequences
   std::size_t count_ = 0;
 };
 
+// Sequences run on the thread that owns the scheduler (the game thread).
 class SequenceScheduler {
  public:
   SequenceScheduler();
+  // Destroys every remaining sequence, so an owner may outlive its scheduler: it is left empty.
   ~SequenceScheduler();
   SequenceScheduler(const SequenceScheduler&) = delete;
   SequenceScheduler& operator=(const SequenceScheduler&) = delete;
@@ -92,11 +103,21 @@ class SequenceScheduler {
   // equal ones in the order in which they began to wait. Costs O(due · log alive), not O(alive).
   void resumeDue();
 
+  // Every live sequence, under any owner.
   std::size_t alive() const noexcept;
+
+  // Entries in the wake queue, including those left by cancelled sequences until they are
+  // swept out; after each resumeDue() at most 2 * alive() + 64. For tests and diagnostics.
+  std::size_t queuedEntries() const noexcept;
 
  private:
   struct Impl;
+  friend class SequenceOwner;
   friend struct detail::SequencePromise;
+  friend struct detail::WaitAwaiter;
+  void beginWait(detail::SequencePromise& promise, double seconds) noexcept;
+  void resume(detail::SequencePromise& promise) noexcept;
+  void destroyFrame(detail::SequencePromise& promise) noexcept;
   double now_ = 0.0;
   Impl* impl_;
 };

@@ -74,6 +74,10 @@ class ProgressStore {
   // Where a file set aside at start-up went, if one was.
   std::optional<std::filesystem::path> setAsideFile() const;
 
+  // How many times changed values were handed to the writer (tick, requestFlush, flushNow), for
+  // tests and the script mode. A store with no file behind it never hands over.
+  std::uint64_t handOverCount() const noexcept;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

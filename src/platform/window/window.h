@@ -12,12 +12,17 @@
 
 namespace fb {
 
+class DebugLog;
+
 struct WindowOptions {
   std::string title = "Frisbee Shooter";
   int gameWidth = 420;   // game pixels; the window is scaled to fit the desktop, keeping these
   int gameHeight = 800;
   bool fullscreen = false;
   bool vsync = true;
+  bool hidden = false;      // never shown: offscreen drawing for screenshots, tests and benchmarks
+  int msaaSamples = 4;      // antialiasing of the 3D scene; 0 for none
+  DebugLog* log = nullptr;  // what the window and renderer report (missing assets, no vsync); may be null
 };
 
 class Window {
