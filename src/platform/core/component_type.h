@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/field.h"
@@ -26,6 +27,10 @@ struct ComponentType {
   std::vector<FieldDesc> fields;
   std::vector<ActionDesc> actions;
   std::vector<ClassVariableDesc> classVariables;
+  // Whether the class has its own per-frame or fixed-step step; the loop visits only those
+  // that do, so thousands of components that merely wait cost nothing per frame.
+  bool updates = true;
+  bool fixedUpdates = true;
 
   const FieldDesc* field(std::string_view fieldName) const;
   const ActionDesc* action(std::string_view actionName) const;
@@ -46,6 +51,10 @@ class ComponentTypeBuilder {
   explicit ComponentTypeBuilder(std::string name) {
     type_.name = std::move(name);
     type_.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    // A class that declares no update of its own names the base's, whose type is a member of
+    // Component rather than of T.
+    type_.updates = !std::is_same_v<decltype(&T::update), void (Component::*)()>;
+    type_.fixedUpdates = !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
   }
 
   template <typename Member>

@@ -90,22 +90,21 @@ void Engine::deliverEvents() {
 }
 
 void Engine::runPendingStarts() {
-  const auto& entries = world_.componentEntries();
+  // A start may add components (copies); they join the end of the list and start in this pass.
+  auto& entries = world_.unstartedComponents();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Component* component = entries[i].component;
-    if (component->started_) {
-      continue;
-    }
     GameObject* owner = world_.get(entries[i].owner);
-    if (owner && owner->activeInHierarchy()) {
+    if (!component->started_ && owner && owner->activeInHierarchy()) {
       component->started_ = true;
       component->start();
     }
   }
+  std::erase_if(entries, [](const World::ComponentEntry& entry) { return entry.component->started_; });
 }
 
 void Engine::runUpdates() {
-  const auto& entries = world_.componentEntries();
+  const auto& entries = world_.updatingComponents();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Component* component = entries[i].component;
     GameObject* owner = world_.get(entries[i].owner);
@@ -116,7 +115,7 @@ void Engine::runUpdates() {
 }
 
 void Engine::fixedStep() {
-  const auto& entries = world_.componentEntries();
+  const auto& entries = world_.fixedUpdatingComponents();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     Component* component = entries[i].component;
     GameObject* owner = world_.get(entries[i].owner);

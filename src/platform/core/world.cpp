@@ -102,7 +102,10 @@ std::vector<GameObject*> World::remove(ObjectId id) {
 
 void World::collectGarbage() {
   if (componentsNeedCompaction_) {
-    std::erase_if(components_, [this](const ComponentEntry& entry) { return get(entry.owner) == nullptr; });
+    const auto ownerGone = [this](const ComponentEntry& entry) { return get(entry.owner) == nullptr; };
+    for (auto* list : {&components_, &updaters_, &fixedUpdaters_, &unstarted_}) {
+      std::erase_if(*list, ownerGone);
+    }
     componentsNeedCompaction_ = false;
   }
   // Destroying components ends their sequences, which may look objects up; keep the garbage
@@ -213,7 +216,15 @@ ObjectId World::findShownByName(std::string_view name) const {
 }
 
 void World::attachComponent(GameObject& object, std::unique_ptr<Component> component) {
-  components_.push_back({component.get(), object.id()});
+  const ComponentEntry entry{component.get(), object.id()};
+  components_.push_back(entry);
+  unstarted_.push_back(entry);
+  if (component->type().updates) {
+    updaters_.push_back(entry);
+  }
+  if (component->type().fixedUpdates) {
+    fixedUpdaters_.push_back(entry);
+  }
   object.components_.push_back(std::move(component));
 }
 

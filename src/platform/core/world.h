@@ -61,6 +61,11 @@ class World {
     ObjectId owner;
   };
   const std::vector<ComponentEntry>& componentEntries() const { return components_; }
+  // The same entries, in the same order, narrowed to what each step of the loop visits.
+  const std::vector<ComponentEntry>& updatingComponents() const { return updaters_; }
+  const std::vector<ComponentEntry>& fixedUpdatingComponents() const { return fixedUpdaters_; }
+  // Not yet started; the engine drops each one it starts.
+  std::vector<ComponentEntry>& unstartedComponents() { return unstarted_; }
 
   std::size_t objectCount() const { return liveObjects_; }
 
@@ -89,6 +94,9 @@ class World {
   std::vector<ObjectId> sceneRoots_;
   std::vector<ObjectId> keptRoots_;
   std::vector<ComponentEntry> components_;
+  std::vector<ComponentEntry> updaters_;
+  std::vector<ComponentEntry> fixedUpdaters_;
+  std::vector<ComponentEntry> unstarted_;
   bool componentsNeedCompaction_ = false;
   std::size_t liveObjects_ = 0;
 };
