@@ -27,6 +27,8 @@ const char* usageText() {
          "  --script FILE         with --headless: run the JSON command lines of FILE (- for stdin)\n"
          "  --demo                with --headless: let the autopilot play every level and report\n"
          "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
+         "  --balance             with --headless: play every level at several finger speeds and print\n"
+         "                        the share of frisbees hit\n"
          "  --check-scenes        check every scene of the build and report problems\n"
          "  --data-dir DIR        keep saved progress in DIR (default: the user's data folder)\n"
          "  --seed N              seed of every random draw (default 1)\n"
@@ -60,6 +62,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.checkScenes = true;
     } else if (flag == "--demo") {
       options.demo = true;
+    } else if (flag == "--balance") {
+      options.balance = true;
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--script") {
@@ -99,8 +103,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  if (result.error.empty() && (options.script || options.demo || options.bench) && !options.headless) {
-    result.error = "--script, --demo and --bench run headless: add --headless";
+  if (result.error.empty() && (options.script || options.demo || options.balance || options.bench) && !options.headless) {
+    result.error = "--script, --demo, --balance and --bench run headless: add --headless";
   }
   return result;
 }

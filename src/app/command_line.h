@@ -16,6 +16,7 @@ struct CommandLine {
   std::string scene;  // opened first instead of the first scene of the build
   bool checkScenes = false;
   bool demo = false;
+  bool balance = false;
   std::optional<std::string> bench;
   bool fullscreen = false;
   std::optional<std::string> screenshot;

@@ -59,7 +59,8 @@ LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, 
   }
   outcome.seconds = engine.unscaledTime() - start;
   if (manager) {
-    outcome.frisbees = static_cast<int>(manager->SetALLfresbe);
+    // Launchers that fire in the same frame may overshoot the plan; count what flew.
+    outcome.frisbees = static_cast<int>(manager->SetALLfresbe - TimerManager::Allfresbe);
     outcome.hit = static_cast<int>(TimerManager::HitCount);
     outcome.rating = labelText(engine, manager->PujianUI);
     outcome.stars = manager->StarGETNom;
@@ -92,8 +93,10 @@ int runDemo(const DemoOptions& options, std::ostream& out) {
 }
 
 int runBalancing(const DemoOptions& options, std::ostream& out) {
-  const float speeds[] = {10.0f, 20.0f, 40.0f, 80.0f};
-  out << "level  ";
+  // A finger pixel moves the crosshair one game pixel with the first gun: 5 px/frame is a slow,
+  // careful drag (300 px/s), 20 a quick player's flick.
+  const float speeds[] = {5.0f, 10.0f, 20.0f, 40.0f};
+  out << "share of launched frisbees hit, by finger speed\nlevel  ";
   for (float speed : speeds) {
     char heading[32];
     std::snprintf(heading, sizeof heading, "  %3.0f px/f", speed);

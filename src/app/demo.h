@@ -26,7 +26,7 @@ LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, 
 struct DemoOptions {
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
-  float fingerSpeed = 40.0f;  // pixels per frame
+  float fingerSpeed = 12.0f;  // pixels per frame: a fair player, who misses a few late on
 };
 
 // Plays "Lv1" .. "Lv20" in order with fresh progress and prints one line per level.

@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     DemoOptions demo;
     demo.seed = options.seed;
     demo.framesPerSecond = options.framesPerSecond;
-    return runDemo(demo, std::cout);
+    return options.balance ? runBalancing(demo, std::cout) : runDemo(demo, std::cout);
   }
   return runWindow(options, gameOptions(options));
 }
