@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/asset_ref.h"
+#include "platform/core/json_float.h"
 #include "platform/core/object_id.h"
 
 namespace fb {
@@ -76,7 +77,7 @@ struct Traits<float> {
   static constexpr const char* kind = "float";
   static std::string check(const nlohmann::json& v) { return v.is_number() ? "" : "expected a number"; }
   static float from(const nlohmann::json& v, const RefResolver&) { return v.get<float>(); }
-  static nlohmann::json to(float v, const RefResolver&) { return v; }
+  static nlohmann::json to(float v, const RefResolver&) { return jsonFloat(v); }
 };
 
 template <>
@@ -105,7 +106,7 @@ struct Traits<glm::vec2> {
   static constexpr const char* kind = "vector2";
   static std::string check(const nlohmann::json& v) { return checkNumbers<2>(v); }
   static glm::vec2 from(const nlohmann::json& v, const RefResolver&) { return {v[0].get<float>(), v[1].get<float>()}; }
-  static nlohmann::json to(glm::vec2 v, const RefResolver&) { return {v.x, v.y}; }
+  static nlohmann::json to(glm::vec2 v, const RefResolver&) { return {jsonFloat(v.x), jsonFloat(v.y)}; }
 };
 
 template <>
@@ -115,7 +116,9 @@ struct Traits<glm::vec3> {
   static glm::vec3 from(const nlohmann::json& v, const RefResolver&) {
     return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
   }
-  static nlohmann::json to(glm::vec3 v, const RefResolver&) { return {v.x, v.y, v.z}; }
+  static nlohmann::json to(glm::vec3 v, const RefResolver&) {
+    return {jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)};
+  }
 };
 
 template <>

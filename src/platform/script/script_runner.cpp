@@ -68,9 +68,9 @@ json ok(json reply = json::object()) {
   return reply;
 }
 
-json vec(glm::vec2 v) { return json::array({v.x, v.y}); }
-json vec(glm::vec3 v) { return json::array({v.x, v.y, v.z}); }
-json vec(glm::vec4 v) { return json::array({v.x, v.y, v.z, v.w}); }
+json vec(glm::vec2 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y)}); }
+json vec(glm::vec3 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
+json vec(glm::vec4 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z), jsonFloat(v.w)}); }
 
 TouchPhase phaseNamed(const std::string& name) {
   static const std::map<std::string, TouchPhase> phases{{"began", TouchPhase::Began},
@@ -313,7 +313,7 @@ json ScriptRunner::inspect(const json& command) const {
              {"active_self", object.activeSelf()},
              {"tag", object.tag()},
              {"position", vec(object.position())},
-             {"rotation", {rotation.x, rotation.y, rotation.z, rotation.w}},
+             {"rotation", vec(glm::vec4(rotation.x, rotation.y, rotation.z, rotation.w))},
              {"scale", vec(object.local.scale)},
              {"components", components}};
   if (object.ui) {
@@ -459,7 +459,7 @@ json ScriptRunner::storeValues() const {
     if (value.type == StoredValue::Type::Int) {
       values[value.key] = {{"int", value.intValue}};
     } else if (value.type == StoredValue::Type::Float) {
-      values[value.key] = {{"float", value.floatValue}};
+      values[value.key] = {{"float", jsonFloat(value.floatValue)}};
     }
   }
   return ok({{"values", values}});
