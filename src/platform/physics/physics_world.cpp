@@ -80,10 +80,11 @@ struct PhysicsWorld::Impl {
     bool frozenReported = false;
   };
 
-  // The nearest raycastable collider a ray enters, among those whose bounds it crosses. The
-  // entry is solved exactly for each shape; Bullet's own convex casts are off by millimetres.
-  // A collider the ray starts inside is passed through, so a camera standing in a trigger
-  // volume still sees what is in front of it.
+  // The nearest raycastable collider a ray enters. Still colliders come from the broadphase,
+  // among those whose bounds the ray crosses; moving bodies are all tested, since their bounds
+  // in the broadphase lag one step behind them. The entry is solved exactly for each shape;
+  // Bullet's own convex casts are off by millimetres. A collider the ray starts inside is
+  // passed through, so a camera standing in a trigger volume still sees what is in front of it.
   struct NearestEntry : btBroadphaseRayCallback {
     NearestEntry(const Impl& owner, glm::vec3 from, glm::vec3 unit, float reach)
         : impl(owner), origin(from), direction(unit), nearest(reach) {
@@ -97,8 +98,13 @@ struct PhysicsWorld::Impl {
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       const Slot& slot = impl.slots[static_cast<std::size_t>(object->getUserIndex())];
-      if (!slot.raycastable) return true;
-      const btTransform& transform = object->getWorldTransform();
+      if (slot.motion != Motion::Dynamic) consider(slot);
+      return true;
+    }
+
+    void consider(const Slot& slot) {
+      if (!slot.raycastable) return;
+      const btTransform& transform = slot.body->getWorldTransform();
       const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin)));
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
       const std::optional<float> entry = slot.geometry.rayEntry(localOrigin, localDirection);
@@ -106,7 +112,6 @@ struct PhysicsWorld::Impl {
         nearest = *entry;
         hit = &slot;
       }
-      return true;
     }
 
     const Impl& impl;
@@ -444,9 +449,6 @@ void PhysicsWorld::step(float seconds) {
   }
   // No substeps: exactly one internal step of exactly `seconds`.
   impl.world.stepSimulation(seconds, 0, seconds);
-  // Bullet sized the moving bodies' bounds before it moved them; ray casts until the next step
-  // need them where the bodies are now.
-  impl.world.updateAabbs();
   impl.collectMovedBodies();
   impl.collectTriggerContacts();
 }
@@ -462,6 +464,9 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
   const float reach = std::min(maxDistance, kLongestRay);
   Impl::NearestEntry nearest(*impl_, origin, unit, reach);
   impl_->broadphase.rayTest(toBt(origin), toBt(origin + unit * reach), nearest);
+  for (std::uint32_t index : impl_->dynamicSlots) {
+    nearest.consider(impl_->slots[index]);
+  }
   if (!nearest.hit) return std::nullopt;
   return RayHit{nearest.hit->userData, origin + unit * nearest.nearest, nearest.nearest};
 }
