@@ -21,6 +21,7 @@ constexpr float kLongestRay = 10000.0f;
 // contact at a time; past the pools Bullet falls back to the heap.
 constexpr int kContactPoolSize = 512;
 constexpr std::size_t kMostKeptProblems = 64;
+constexpr float kSecondsStillBeforeSleep = 0.5f;
 
 // Triggers get a filter group of their own so the broadphase pairs them with static and
 // kinematic colliders too (those never pair with each other).
@@ -126,6 +127,11 @@ struct PhysicsWorld::Impl {
         dispatcher(&config),
         world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(toBt(gravity));
+    // A missed frisbee comes to rest on the floor and stays for the rest of the level. Bullet
+    // keeps a resting body awake (and its floor contact solved) for 2 s by default; half a second
+    // is long enough that nothing in flight is put to sleep and saves most of a level's contact
+    // work. The setting is Bullet's own and process-wide; every world uses the same value.
+    gDeactivationTime = kSecondsStillBeforeSleep;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
   }
