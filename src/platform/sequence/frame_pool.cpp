@@ -37,7 +37,7 @@ std::size_t classBytes(std::size_t sizeClass) { return (sizeClass + 1) * kGranul
 
 FreeBlock* pop(FreeList& list, std::size_t blockBytes) {
   FreeBlock* block = list.head;
-  FB_UNPOISON(block, blockBytes);
+  FB_UNPOISON(block + 1, blockBytes - sizeof(FreeBlock));
   list.head = block->next;
   --list.count;
   return block;
@@ -73,8 +73,9 @@ void FramePool::deallocate(void* frame, std::size_t bytes) noexcept {
   block->next = list.head;
   list.head = block;
   ++list.count;
-  // A use of a cached frame after it was freed shows up under AddressSanitizer.
-  FB_POISON(block, blockBytes);
+  // A use of a cached frame after it was freed shows up under AddressSanitizer. The link stays
+  // readable so the leak checker can follow the list to every cached block.
+  FB_POISON(block + 1, blockBytes - sizeof(FreeBlock));
 }
 
 void FramePool::releaseCached() noexcept {
