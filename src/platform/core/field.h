@@ -4,8 +4,10 @@
 // scene loader (check and assign), the script mode's inspector (read, assign) and template
 // copies (copy with references remapped).
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,12 @@ struct FieldDesc {
   std::function<void(Component& to, const Component& from, const RefResolver&)> copy;
 };
 
+// Whether a JSON number fits a 32-bit float; a larger one would turn into infinity on the way in.
+inline bool fitsFloat(const nlohmann::json& v) {
+  return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
+inline constexpr const char* kTooLargeForFloat = "the number is too large for a 32-bit float";
+
 namespace field_detail {
 
 template <typename T>
@@ -75,7 +83,12 @@ struct Traits<std::int32_t> {
 template <>
 struct Traits<float> {
   static constexpr const char* kind = "float";
-  static std::string check(const nlohmann::json& v) { return v.is_number() ? "" : "expected a number"; }
+  static std::string check(const nlohmann::json& v) {
+    if (!v.is_number()) {
+      return "expected a number";
+    }
+    return fitsFloat(v) ? "" : kTooLargeForFloat;
+  }
   static float from(const nlohmann::json& v, const RefResolver&) { return v.get<float>(); }
   static nlohmann::json to(float v, const RefResolver&) { return jsonFloat(v); }
 };
@@ -96,6 +109,9 @@ std::string checkNumbers(const nlohmann::json& v) {
   for (const auto& item : v) {
     if (!item.is_number()) {
       return "expected an array of " + std::to_string(N) + " numbers";
+    }
+    if (!fitsFloat(item)) {
+      return kTooLargeForFloat;
     }
   }
   return "";

@@ -45,14 +45,40 @@ std::string lineAndColumn(const std::string& text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Records where parsing stopped. The DOM parser reports some errors (a number too large even for
+// a double) without a position; a second pass with this handler finds it.
+struct ErrorPosition final : nlohmann::json_sax<json> {
+  std::size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const json::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
 json parseJson(const std::string& text, const std::string& fileLabel) {
   try {
     return json::parse(text);
-  } catch (const json::parse_error& error) {
+  } catch (const json::exception& error) {
+    ErrorPosition position;
+    json::sax_parse(text, &position);
     std::string reason = error.what();
-    auto cut = reason.find("parse error");
-    throw SceneError{fileLabel + ": " + lineAndColumn(text, error.byte == 0 ? 0 : error.byte - 1) +
-                     ": not valid JSON (" + (cut == std::string::npos ? reason : reason.substr(cut)) + ")"};
+    if (auto close = reason.find("] "); reason.starts_with("[json.exception.") && close != std::string::npos) {
+      reason = reason.substr(close + 2);
+    }
+    throw SceneError{fileLabel + ": " + lineAndColumn(text, position.byte == 0 ? 0 : position.byte - 1) +
+                     ": not valid JSON (" + reason + ")"};
   }
 }
 
@@ -80,6 +106,9 @@ float number(const json& object, const char* key, float fallback, const Where& w
   }
   if (!object[key].is_number()) {
     fail(where / key, "expected a number");
+  }
+  if (!fitsFloat(object[key])) {
+    fail(where / key, kTooLargeForFloat);
   }
   return object[key].get<float>();
 }
@@ -117,6 +146,9 @@ glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, floa
   for (int i = 0; i < N; ++i) {
     if (!value[i].is_number()) {
       fail(where / key / static_cast<std::size_t>(i), "expected a number");
+    }
+    if (!fitsFloat(value[i])) {
+      fail(where / key / static_cast<std::size_t>(i), kTooLargeForFloat);
     }
     out[i] = value[i].get<float>();
   }

@@ -34,10 +34,15 @@ std::string textArgument(const json& command, const char* name) {
   return value.get<std::string>();
 }
 
+// Every number argument ends up in a 32-bit float (positions, touches, stored floats) or is
+// capped far below that range (seconds), so a larger one is refused rather than made infinite.
 double numberArgument(const json& command, const char* name) {
   const json& value = argument(command, name);
   if (!value.is_number()) {
     throw ScriptError{std::string("argument \"") + name + "\" must be a number"};
+  }
+  if (!fitsFloat(value)) {
+    throw ScriptError{std::string("argument \"") + name + "\": " + kTooLargeForFloat};
   }
   return value.get<double>();
 }
@@ -59,6 +64,9 @@ glm::vec3 vectorArgument(const json& command, const char* name) {
   if (!value.is_array() || value.size() != 3 || !value[0].is_number() || !value[1].is_number() ||
       !value[2].is_number()) {
     throw ScriptError{std::string("argument \"") + name + "\" must be an array of 3 numbers"};
+  }
+  if (!fitsFloat(value[0]) || !fitsFloat(value[1]) || !fitsFloat(value[2])) {
+    throw ScriptError{std::string("argument \"") + name + "\": " + kTooLargeForFloat};
   }
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
 }
@@ -160,8 +168,8 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
       throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
     }
     for (const auto& value : values) {
-      if (!value.is_number_integer()) {
-        throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
+      if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+        throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
       }
     }
     for (const auto& value : values) {
@@ -173,7 +181,14 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
     throw ScriptError{"\"" + name + "\" is not available yet: this build has no adverts or connection check"};
   }
   if (name == "screenshot") {
-    throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
+    if (!context_.screenshot) {
+      throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
+    }
+    const std::string file = textArgument(command, "file");
+    if (!context_.screenshot(file)) {
+      throw ScriptError{"cannot write the screenshot \"" + file + "\""};
+    }
+    return ok({{"file", file}});
   }
   if (name == "quit") {
     finished_ = true;
@@ -433,6 +448,9 @@ json ScriptRunner::drag(const json& command) {
 json ScriptRunner::until(const json& command) {
   const std::string scene = textArgument(command, "scene");
   const double limit = numberArgument(command, "max_seconds");
+  if (limit < 0 || limit > 1e6) {
+    throw ScriptError{"argument \"max_seconds\" must be from 0 to 1000000"};
+  }
   const long most = static_cast<long>(std::ceil(limit * context_.framesPerSecond));
   for (long i = 0; i < most && context_.engine.sceneName() != scene; ++i) {
     context_.advance(1.0 / context_.framesPerSecond);

@@ -26,6 +26,9 @@ struct ScriptContext {
   int framesPerSecond = 60;
   // Runs one frame of the given length; the engine's own frame when not set.
   std::function<void(double)> advance;
+  // Writes a PNG of the current frame; false when the file cannot be written. Not set when
+  // nothing is rendered (headless): the command then replies with an error.
+  std::function<bool(const std::string& pngFile)> screenshot = nullptr;
 };
 
 class ScriptRunner {

@@ -104,7 +104,8 @@ class Copier : public ComponentOf<Copier> {
   bool copied_ = false;
 };
 
-// Removes `victim` at frame `atFrame`, in its first fixed step of that frame or in its update.
+// Removes `victim` at frame `atFrame`, in its first fixed step of that frame or in its update;
+// with `delay` >= 0 it asks there for the removal `delay` scaled seconds later instead.
 class Remover : public ComponentOf<Remover> {
  public:
   static const ComponentType& describe() {
@@ -112,6 +113,7 @@ class Remover : public ComponentOf<Remover> {
                                           .field("victim", &Remover::victim)
                                           .field("atFrame", &Remover::atFrame)
                                           .field("inFixed", &Remover::inFixed)
+                                          .field("delay", &Remover::delay)
                                           .build();
     return type;
   }
@@ -130,14 +132,23 @@ class Remover : public ComponentOf<Remover> {
   ObjectRef victim;
   std::int32_t atFrame = 2;
   bool inFixed = false;
+  float delay = -1.0f;
 
  private:
   void removeNow() {
-    if (static_cast<std::int64_t>(engine().frameCount()) == atFrame && engine().object(victim)) {
+    if (static_cast<std::int64_t>(engine().frameCount()) != atFrame || !engine().object(victim) || asked_) {
+      return;
+    }
+    asked_ = true;
+    if (delay >= 0.0f) {
+      engine().destroyAfter(victim, delay);
+      engine().log().line(event("remover", "asked", engine().frameCount()));
+    } else {
       engine().destroy(victim);
       engine().log().line(event("remover", "removed", engine().frameCount()));
     }
   }
+  bool asked_ = false;
 };
 
 // Asks for `first` and then, unless it is empty, for `second`, in its update of frame `atFrame`.
@@ -167,12 +178,40 @@ class SceneChanger : public ComponentOf<SceneChanger> {
   std::int32_t atFrame = 3;
 };
 
+// Holds references of every kind a template copy must remap or keep, and counts its pokes.
+class Linker : public ComponentOf<Linker> {
+ public:
+  static const ComponentType& describe() {
+    static const ComponentType type = ComponentTypeBuilder<Linker>("Linker")
+                                          .field("me", &Linker::me)
+                                          .field("part", &Linker::part)
+                                          .field("outside", &Linker::outside)
+                                          .field("parent", &Linker::parent)
+                                          .field("amount", &Linker::amount)
+                                          .field("icon", &Linker::icon)
+                                          .action("Poke", &Linker::Poke)
+                                          .build();
+    return type;
+  }
+
+  void Poke() { ++pokes; }
+
+  ObjectRef me;
+  ObjectRef part;
+  ObjectRef outside;
+  ObjectRef parent;
+  float amount = 0.0f;
+  PictureRef icon;
+  int pokes = 0;  // not a designer field: copies start from zero
+};
+
 inline ComponentRegistry loopRegistry() {
   ComponentRegistry registry;
   registry.add(Probe::describe());
   registry.add(Copier::describe());
   registry.add(Remover::describe());
   registry.add(SceneChanger::describe());
+  registry.add(Linker::describe());
   return registry;
 }
 

@@ -32,9 +32,9 @@ TEST_F(LoopOrder, SetUpPrecedesTheFirstFixedStepAndSequencesWakeAfterEveryUpdate
 
   // A's wait of 0.04 s begins in its start() at frame 1 and is over at frame 2, after the
   // updates of that frame, B's included although B comes later in the loop's order.
-  const Lines expected{"A created@0", "B created@0",                                       //
-                       "A start@1",   "B start@1",   "A fixed@1",  "B fixed@1", "A fixed@1",  //
-                       "B fixed@1",   "A update@1",  "B update@1",                          //
+  const Lines expected{"A created@0", "B created@0",                                           //
+                       "A start@1",   "B start@1",   "A fixed@1",  "B fixed@1", "A fixed@1",   //
+                       "B fixed@1",   "A update@1",  "B update@1",                             //
                        "A fixed@2",   "B fixed@2",   "A fixed@2",  "B fixed@2", "A update@2",  //
                        "B update@2",  "A woke@2"};
   EXPECT_EQ(game_.log().allLines(), expected);
@@ -50,12 +50,14 @@ TEST(LoopCopies, SetUpPrecedesACopysFirstStepWhereverItWasMade) {
   };
   const Case cases[] = {
       {"update",
-       {"C created@0", "copier copies@2", "C created@2", "C start@3", "C fixed@3", "C fixed@3", "C update@3"}},
+       {"C created@0", "copier copies@2", "C created@2", "C start@3", "C fixed@3", "C fixed@3",
+        "C update@3"}},
       {"fixed",
        {"C created@0", "copier copies@2", "C created@2", "C start@2", "C update@2", "C fixed@3", "C fixed@3",
         "C update@3"}},
       {"sequence",
-       {"C created@0", "copier copies@2", "C created@2", "C start@3", "C fixed@3", "C fixed@3", "C update@3"}},
+       {"C created@0", "copier copies@2", "C created@2", "C start@3", "C fixed@3", "C fixed@3",
+        "C update@3"}},
   };
   const ComponentRegistry registry = test_support::loopRegistry();
   for (const auto& c : cases) {
@@ -91,8 +93,8 @@ TEST(LoopSteps, FixedStepsFollowScaledTime) {
   };
   const ComponentRegistry registry = test_support::loopRegistry();
   for (const auto& c : cases) {
-    SCOPED_TRACE("time scale " + std::to_string(c.timeScale) + ", " + std::to_string(c.frames) + " frames of " +
-                 std::to_string(c.frameSeconds) + " s");
+    SCOPED_TRACE("time scale " + std::to_string(c.timeScale) + ", " + std::to_string(c.frames) +
+                 " frames of " + std::to_string(c.frameSeconds) + " s");
     TestEngine game(registry, FRISBEE_TEST_DATA);
     ASSERT_EQ(game.engine().openSceneNow("Steps"), "");
     game.engine().setTimeScale(c.timeScale);
@@ -101,7 +103,8 @@ TEST(LoopSteps, FixedStepsFollowScaledTime) {
 
     EXPECT_EQ(game.linesStartingWith("S fixed").size(), c.fixedSteps);
     EXPECT_EQ(game.linesStartingWith("S update").size(), static_cast<std::size_t>(c.frames));
-    EXPECT_NEAR(game.engine().time(), c.scaledSeconds, 1e-9);
+    // The time scale is a float, so 0.2 carries its rounding into scaled time.
+    EXPECT_NEAR(game.engine().time(), c.scaledSeconds, 1e-6);
   }
 }
 

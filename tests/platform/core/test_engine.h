@@ -25,7 +25,9 @@ class TestEngine {
  public:
   // `dataDir` holds build.json, scenes/ and prefabs/.
   TestEngine(const ComponentRegistry& registry, const std::filesystem::path& dataDir)
-      : store_(log_), scenes_(registry, dataDir), engine_(registry, scenes_, {store_, log_, audio_, device_, random_}) {
+      : store_(log_),
+        scenes_(registry, dataDir),
+        engine_(registry, scenes_, {store_, log_, audio_, device_, random_}) {
     buildListProblem_ = scenes_.loadBuildList();
   }
 
