@@ -224,12 +224,7 @@ ObjectRef Engine::instantiate(ObjectRef templateRef, glm::vec3 position, glm::qu
     to.setActive(from.activeSelf());
     to.setTag(from.tag());
     to.local = from.local;
-    to.ui = from.ui;
-    to.mesh = from.mesh;
-    to.audio = from.audio;
-    to.camera = from.camera;
-    to.collider = from.collider;
-    to.rigidBody = from.rigidBody;
+    to.copyElementsFrom(from);
     for (ObjectId child : from.children()) {
       if (const GameObject* childObject = world_.get(child)) {
         self(self, *childObject, to.id());

@@ -71,6 +71,18 @@ class GameObject {
   std::optional<ColliderDef> collider;
   std::optional<RigidBodyDef> rigidBody;
 
+  // Takes the elements above from anything that carries them under the same names: a scene
+  // file's description of an object, or the template an object is copied from.
+  template <typename Source>
+  void copyElementsFrom(const Source& from) {
+    ui = from.ui;
+    mesh = from.mesh;
+    audio = from.audio;
+    camera = from.camera;
+    collider = from.collider;
+    rigidBody = from.rigidBody;
+  }
+
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <typename T>
   T* component() const {

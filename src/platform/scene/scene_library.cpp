@@ -87,12 +87,7 @@ class SceneBuilder {
     object.setActive(spec.active);
     object.setTag(spec.tag);
     object.local = spec.transform;
-    object.ui = spec.ui;
-    object.mesh = spec.mesh;
-    object.audio = spec.audio;
-    object.camera = spec.camera;
-    object.collider = spec.collider;
-    object.rigidBody = spec.rigidBody;
+    object.copyElementsFrom(spec);
     for (const auto& child : spec.children) {
       createTree(child, object.id());
     }
