@@ -109,10 +109,10 @@ def hud_prefab():
                 image("Icon", (-30, 0), (40, 40), picture="icon_timer"),
                 label("Seconds", (18, 0), "30", size=34, box=(70, 44), align="left")]},
             {"name": "Hits", "position": [210, top, 0], "children": [
-                image("Icon", (-46, 0), (40, 40), picture="icon_frisbee"),
-                label("Count", (-2, 0), "0", size=34, box=(50, 44), align="right"),
-                label("Slash", (14, 0), "/", size=28, color=[1, 1, 1, 0.7], box=(20, 44)),
-                label("Total", (44, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]},
+                image("Icon", (-70, 0), (40, 40), picture="icon_frisbee"),
+                label("Count", (-22, 0), "0", size=34, box=(50, 44), align="right"),
+                label("Slash", (10, 0), "/", size=28, color=[1, 1, 1, 0.7], box=(20, 44)),
+                label("Total", (43, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]},
             label("Score", (350, top), "0", size=30, color=GOLD, box=(120, 44), align="right"),
             crosshair,
             slow,
@@ -221,14 +221,16 @@ def level_plan(n):
     seconds = 30 + 5 * ((n - 1) // 4)                # 30 .. 50
     launchers = min(2 + (n - 1) // 3, 6)             # 2 .. 6
     wait = max(1, round(3 - 2 * t))                  # 3 .. 1 s between launches
-    speed = round(80 + 45 * t)                       # launch force 80 .. 125
+    speed = round(82 + 58 * t)                       # launch force 82 .. 140
     tough = n >= 8
     special = n >= 5
     return frisbees, seconds, launchers, wait, speed, tough, special
 
 
-# Launch sites: (x, y, z) on the floor sides, thrown across the hall and upwards.
-SITES = [(-6.5, 0.6, -8), (6.5, 0.6, -10), (-6.5, 0.6, -16), (6.5, 0.6, -5), (-6.0, 0.6, -3), (6.0, 0.6, -18)]
+# Launch sites: (x, y, z) along the floor sides, thrown across the hall and upwards. The portrait
+# view is narrow (about 35 degrees across), so each site stands just inside the edge of the view
+# at its distance: the player sees where the next frisbee comes from.
+SITES = [(-3.9, 0.6, -9), (3.9, 0.6, -11), (-5.2, 0.6, -16), (5.0, 0.6, -14), (-3.0, 0.6, -6), (5.8, 0.6, -19)]
 
 
 def launcher(i, n, wait, speed, tough):
@@ -240,7 +242,14 @@ def launcher(i, n, wait, speed, tough):
     return {"prefab": "launcher", "name": "Launcher%d" % (i + 1), "position": [x, y, z],
             "rotation": [pitch, yaw, 0],
             "overrides": {"": {"components": {"ShootOBJ": {"waitingTime": wait + (i % 2),
-                                                           "Speed": speed, "projectile": projectile}}}}}
+                                                           "Speed": speed, "projectile": projectile}}},
+                          "Stand": upright_stand(pitch)}}
+
+
+def upright_stand(pitch):
+    """The launcher aims by pitching as a whole; its stand turns back so it stays on the floor."""
+    a = math.radians(pitch)
+    return {"rotation": [-pitch, 0, 0], "position": [0, round(-0.55 * math.cos(a), 4), round(0.55 * math.sin(a), 4)]}
 
 
 def special_launcher(n, seconds):
@@ -250,7 +259,7 @@ def special_launcher(n, seconds):
             "overrides": {"": {"components": {"ShootOBJ": {
                 "waitingTime": max(6, seconds // 3), "Speed": 95, "projectile": "/Templates/SpecialFrisbee",
                 "SpecialSpwn": True, "SpawnObj": "Ready"}}},
-                          "Ready": {"active": True}},
+                          "Ready": {"active": True}, "Stand": upright_stand(55)},
             "comment": "The golden disc on top marks the first special frisbee; nothing shows it again"}
 
 
