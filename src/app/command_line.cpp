@@ -24,7 +24,8 @@ const char* usageText() {
          "  --windowed            play in a window (the default)\n"
          "  --fullscreen          play full screen\n"
          "  --headless            run without window, sound or network\n"
-         "  --script FILE         with --headless: run the JSON command lines of FILE (- for stdin)\n"
+         "  --script FILE         run the JSON command lines of FILE (- for stdin); in a window, so\n"
+         "                        screenshots work, or without one with --headless\n"
          "  --demo                with --headless: let the autopilot play every level and report\n"
          "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
          "  --balance             with --headless: play every level at several finger speeds and print\n"
@@ -32,7 +33,8 @@ const char* usageText() {
          "  --check-scenes        check every scene of the build and report problems\n"
          "  --data-dir DIR        keep saved progress in DIR (default: the user's data folder)\n"
          "  --seed N              seed of every random draw (default 1)\n"
-         "  --fps N               headless frames per second of game time (default 60)\n"
+         "  --fps N               frames per second of game time in scripts, screenshots and headless\n"
+         "                        runs (default 60)\n"
          "  --scene NAME          open NAME first instead of the first scene of the build\n"
          "  --screenshot FILE     with a window: save a PNG after --frames N frames and quit\n"
          "  --frames N            frames before the screenshot (default 60)\n";
@@ -103,8 +105,11 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  if (result.error.empty() && (options.script || options.demo || options.balance || options.bench) && !options.headless) {
-    result.error = "--script, --demo, --balance and --bench run headless: add --headless";
+  if (result.error.empty() && (options.demo || options.balance || options.bench) && !options.headless) {
+    result.error = "--demo, --balance and --bench run headless: add --headless";
+  }
+  if (result.error.empty() && options.screenshot && (options.headless || options.script)) {
+    result.error = "--screenshot draws in a window: leave out --headless and --script (scripts have a screenshot command)";
   }
   return result;
 }

@@ -71,12 +71,13 @@ MeshData frisbee(bool special) {
   profile.push_back({0.445f, -0.01f, 0.95f, true});
   profile.push_back({0.35f, 0.0f, 0.8f, true});
   profile.push_back({0.0f, 0.012f, 0.1f, true});
-  b.lathe(profile, 48, polarUv);
+  b.lathe(profile, 36, polarUv);
   MeshData mesh = b.finish();
-  // The underside is in the disc's shadow: bake a darker tone so the rim reads from below.
+  // The underside only ever gets the light bounced up from the floor; brighten it so a disc seen
+  // from below still reads as a bright target rather than a dark blot.
   for (Vertex& v : mesh.vertices) {
     if (v.normal.y < -0.2f) {
-      v.color = vec4(0.72f, 0.72f, 0.75f, 1.0f);
+      v.color = vec4(1.3f, 1.28f, 1.3f, 1.0f);
     }
   }
   return mesh;
@@ -91,7 +92,7 @@ MeshData launcher() {
   const glm::mat4 pivot = translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), glm::radians(60.0f), {1, 0, 0});
   b.setTransform(pivot);
   b.setColor(hexColor(0x2B2F3A));
-  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, 32);
+  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, 24);
   b.setColor(vec4(1.0f));
   b.lathe({{0.22f, 0.5f, 0.97f, false},
            {0.22f, 0.52f, 0.95f, false},
@@ -101,7 +102,7 @@ MeshData launcher() {
            {0.24f, -0.36f, 0.1f, true},
            {0.2f, -0.42f, 0.05f, false},
            {0.0f, -0.42f, 0.0f, false}},
-          32);
+          24);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(vec4(1.0f));
   b.beginPart("metal");
@@ -111,7 +112,7 @@ MeshData launcher() {
   b.setTransform(translation({0.0f, 0.3f, 0.0f}));
   b.lathe({{0.0f, 0.06f, 0, false}, {0.38f, 0.06f, 0.2f, false}, {0.4f, 0.0f, 0.3f, true}, {0.4f, -0.06f, 0.4f, false},
            {0.0f, -0.06f, 1.0f, false}},
-          32);
+          24);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xB8C0CE));
   for (const float side : {-1.0f, 1.0f}) {
@@ -119,7 +120,7 @@ MeshData launcher() {
   }
   b.setColor(hexColor(0x3A3F4C));
   b.setTransform(translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {0, 0, 1}));
-  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, 20);
+  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, 12);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xFFCC22));
   for (const float x : {-0.48f, 0.48f}) {
@@ -244,14 +245,15 @@ MeshData targetStand() {
   const glm::mat4 face = translation({0.0f, 1.3f, 0.05f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0});
   b.setTransform(face);
   b.setColor(hexColor(0xFFFFFF));
-  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 1, false}}, 40);
+  // The rim and a plain back, then the rings on the face only: the back is never seen from the
+  // shooting spot.
+  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 0.5f, false}, {0.0f, -0.03f, 1, false}}, 28);
   const std::vector<std::uint32_t> rings{0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFD23F};
   for (std::size_t i = 0; i < rings.size(); ++i) {
     const float outer = 0.42f * (1.0f - static_cast<float>(i) / static_cast<float>(rings.size()));
     const float inner = 0.42f * (1.0f - static_cast<float>(i + 1) / static_cast<float>(rings.size()));
     b.setColor(hexColor(rings[i]));
-    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, 40);
-    b.lathe({{outer, -0.03f, 0, false}, {inner, -0.03f, 1, false}}, 40);
+    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, 28);
   }
   return b.finish();
 }

@@ -154,13 +154,18 @@ Image flash() {
   return c.toImage();
 }
 
+// A frosty frame for slow motion: pale edges that the scene tints (blue, for slow motion) and a
+// faint wash over the middle, so the whole hall takes the tint's colour without losing sight of
+// the frisbees. A dark rim keeps the eye on the middle.
 Image vignette() {
   Canvas c(256, 512);
   c.shadeAll([](vec2 p, vec4) {
     const vec2 q = (p - vec2(128.0f, 256.0f)) / vec2(128.0f, 256.0f);
     const float t = glm::length(q * vec2(0.95f, 0.9f));
-    const float a = glm::smoothstep(0.55f, 1.35f, t) * 0.7f;
-    return vec4(0.02f, 0.03f, 0.12f, a);
+    const float glow = glm::smoothstep(0.45f, 1.3f, t);
+    const float rim = glm::smoothstep(1.05f, 1.4f, t);
+    const glm::vec3 frost = glm::mix(glm::vec3(0.8f, 0.92f, 1.0f), glm::vec3(0.25f, 0.35f, 0.6f), rim);
+    return vec4(frost, 0.14f + glow * 0.5f);
   });
   return c.toImage();
 }
@@ -483,7 +488,11 @@ Image logo(TextRasterizer* text) {
     c.fill(capsule(o + d * 58.0f, o + d * 86.0f, 3.5f), hexColor(0xFF3347));
   }
   if (text != nullptr && text->available()) {
-    const Image word = text->render("FRISBEE SHOOTER", 52, true);
+    // As large as fits the picture with room for the outline: 52 px, or less for a wider font.
+    Image word = text->render("FRISBEE SHOOTER", 52, true);
+    if (word.width > 480) {
+      word = text->render("FRISBEE SHOOTER", 52 * 480 / word.width, true);
+    }
     const float x = std::floor((512.0f - static_cast<float>(word.width)) * 0.5f);
     lettering(c, word, {x, 166.0f}, hexColor(0xFFF27A), hexColor(0xFF9A1A), hexColor(0x7A2A06), 5.0f);
   }

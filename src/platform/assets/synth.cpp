@@ -49,12 +49,21 @@ SoundClip Buffer::toClip(float peak) const {
   return clip;
 }
 
+// The Chamberlin loop only stays bounded while f < 2 - q; a high cutoff with little resonance (the
+// hi-hats of the music) breaks that and the output runs off to infinity within a few thousand
+// samples. Such settings run the loop twice per sample at half the step instead, which is stable.
 Filter::Out Filter::process(float in, float cutoffHz, float resonance, int sampleRate) {
-  const float f = 2.0f * std::sin(kPi * std::clamp(cutoffHz, 10.0f, sampleRate * 0.2f) / static_cast<float>(sampleRate));
+  const float cutoff = std::clamp(cutoffHz, 10.0f, sampleRate * 0.2f);
   const float q = 1.0f / std::max(resonance, 0.5f);
-  low_ += f * band_;
-  const float high = in - low_ - q * band_;
-  band_ += f * high;
+  const float f = 2.0f * std::sin(kPi * cutoff / static_cast<float>(sampleRate));
+  const bool stable = f < 0.9f * (2.0f - q);
+  const float step = stable ? f : 2.0f * std::sin(kPi * cutoff / (2.0f * static_cast<float>(sampleRate)));
+  float high = 0.0f;
+  for (int pass = 0; pass < (stable ? 1 : 2); ++pass) {
+    low_ += step * band_;
+    high = in - low_ - q * band_;
+    band_ += step * high;
+  }
   return {low_, band_, high};
 }
 

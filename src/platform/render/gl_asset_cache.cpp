@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/log/debug_log.h"
+#include "platform/render/mip_level.h"
 
 namespace fb {
 
@@ -23,9 +24,17 @@ unsigned int uploadTexture(const Image& image, bool repeat) {
   glGenTextures(1, &id);
   glBindTexture(GL_TEXTURE_2D, id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               premultiplied.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here rather than by glGenerateMipmap: Mesa's software renderer
+  // compiles a shader for that on first use, which cost start-up a tenth of a second or more.
+  MipLevel level{image.width, image.height, std::move(premultiplied)};
+  for (GLint index = 0;; ++index) {
+    glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.rgba.data());
+    if (level.width == 1 && level.height == 1) {
+      break;
+    }
+    level = halve(level);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -83,6 +92,8 @@ const GlMesh* GlAssetCache::mesh(std::string_view name) {
     hi = glm::max(hi, v.position);
   }
   m.center = (lo + hi) * 0.5f;
+  m.lo = lo;
+  m.hi = hi;
   glGenVertexArrays(1, &m.vertexArray);
   glBindVertexArray(m.vertexArray);
   glGenBuffers(1, &m.vertexBuffer);

@@ -22,6 +22,8 @@ struct GlMesh {
   unsigned int indexBuffer = 0;
   std::vector<MeshPart> parts;
   glm::vec3 center{0.0f};  // of the bounding box, for sorting blended draws
+  glm::vec3 lo{0.0f};      // the bounding box, for skipping meshes out of view
+  glm::vec3 hi{0.0f};
 };
 
 class GlAssetCache {

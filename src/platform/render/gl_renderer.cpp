@@ -18,6 +18,7 @@
 #include "platform/render/png_file.h"
 #include "platform/render/shader_sources.h"
 #include "platform/render/ui_batch.h"
+#include "platform/render/view_frustum.h"
 
 namespace fb {
 namespace {
@@ -52,7 +53,7 @@ struct GlRenderer::State {
 
   bool init(std::string& error);
   void drawMeshes(const RenderFrame& frame);
-  void drawMesh(const MeshDraw& d);
+  void drawMesh(const MeshDraw& d, const GlMesh* m);
   void drawUi(const RenderFrame& frame);
   void addElement(const UiDraw& e);
   void addButton(const UiDraw& e, glm::vec2 lo, glm::vec2 hi);
@@ -151,11 +152,7 @@ void GlRenderer::State::bindTexture(unsigned int id) {
 
 // ---- 3D ---------------------------------------------------------------------------------------
 
-void GlRenderer::State::drawMesh(const MeshDraw& d) {
-  const GlMesh* m = assets.mesh(d.mesh);
-  if (m == nullptr) {
-    return;
-  }
+void GlRenderer::State::drawMesh(const MeshDraw& d, const GlMesh* m) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
   glUniformMatrix4fv(mesh.model, 1, GL_FALSE, glm::value_ptr(d.model));
   glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
@@ -193,15 +190,22 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
   glUniform3fv(mesh.lightDirection, 1, glm::value_ptr(light));
   glUniform3fv(mesh.cameraPosition, 1, glm::value_ptr(frame.camera.position));
 
+  const ViewFrustum frustum(viewProjection);
   blended.clear();
   for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshDraw& d = frame.meshes[i];
+    const GlMesh* m = assets.mesh(d.mesh);
+    if (m == nullptr) {
+      continue;
+    }
+    const glm::vec3 centre = d.model * glm::vec4(m->center, 1.0f);
+    if (!frustum.maySee(centre, boundingRadius(d.model, m->lo, m->hi))) {
+      continue;
+    }
     if (isBlended(d)) {
-      const GlMesh* m = assets.mesh(d.mesh);
-      const glm::vec3 centre = m != nullptr ? m->center : glm::vec3(0.0f);
-      blended.emplace_back((view * d.model * glm::vec4(centre, 1.0f)).z, static_cast<int>(i));
+      blended.emplace_back((view * glm::vec4(centre, 1.0f)).z, static_cast<int>(i));
     } else {
-      drawMesh(d);
+      drawMesh(d, m);
     }
   }
   if (blended.empty()) {
@@ -215,7 +219,7 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
   for (const auto& [depth, index] : blended) {
     const MeshDraw& d = frame.meshes[static_cast<std::size_t>(index)];
     glBlendFunc(GL_ONE, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    drawMesh(d);
+    drawMesh(d, assets.mesh(d.mesh));
   }
   glDepthMask(GL_TRUE);
 }
@@ -388,6 +392,8 @@ void GlRenderer::draw(const RenderFrame& frame) {
   s_->target.resolve();
   s_->text.endFrame();
 }
+
+void GlRenderer::finish() { glFinish(); }
 
 Image GlRenderer::readFrame() const {
   Image image;

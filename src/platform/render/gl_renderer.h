@@ -32,6 +32,8 @@ class GlRenderer final : public Renderer {
   void draw(const RenderFrame& frame) override;
   bool saveScreenshot(const std::string& pngFile) override;
 
+  // Waits until GL has carried out every draw so far (benchmarks time whole frames with it).
+  void finish();
   // The last drawn frame, top row first; empty before the first draw.
   Image readFrame() const;
   // The single-sampled framebuffer that holds the last frame, and its size in pixels.

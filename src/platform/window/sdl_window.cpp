@@ -12,6 +12,43 @@
 #include "platform/window/sdl_event_translator.h"
 #include "platform/window/window.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+
+// The GL driver and the X and D-Bus libraries SDL loads keep a few allocations for the life of
+// the process (their one-time set-up). The leak checker is told that they are not the game's; for
+// it to name them at exit, the libraries stay loaded once the window has opened them.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\nleak:libGLX_mesa.so\nleak:_dri.so\nleak:libLLVM\nleak:libX11.so\n";
+}
+
+namespace {
+
+void keepLoadedLibraries() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0') {
+          static_cast<std::vector<std::string>*>(out)->emplace_back(info->dlpi_name);
+        }
+        return 0;
+      },
+      &names);
+  for (const std::string& name : names) {
+    dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
+}  // namespace
+#else
+namespace {
+void keepLoadedLibraries() {}
+}  // namespace
+#endif
+
 namespace fb {
 namespace {
 
@@ -30,6 +67,10 @@ class SdlWindow final : public Window {
       SDL_DestroyWindow(window_);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last part of SDL to go takes SDL's own helpers (its D-Bus connection) with it.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+      SDL_Quit();
+    }
   }
 
   bool open(const WindowOptions& options, std::string& error);
@@ -61,7 +102,12 @@ class SdlWindow final : public Window {
     updateViewport();
   }
 
-  Renderer& renderer() override { return *renderer_; }
+  GlRenderer& renderer() override { return *renderer_; }
+
+  int refreshRate() const override {
+    SDL_DisplayMode mode;
+    return SDL_GetWindowDisplayMode(window_, &mode) == 0 ? mode.refresh_rate : 0;
+  }
 
   void present() override {
     const glm::ivec2 frame = renderer_->frameSize();
@@ -101,6 +147,11 @@ class SdlWindow final : public Window {
     translator_.setViewport(GameViewport(gameSize_, window, drawable));
   }
 
+  static bool drawsOffscreen() {
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+  }
+
   void log(const std::string& line) {
     if (log_ != nullptr) {
       log_->line(line);
@@ -127,6 +178,10 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = std::string("no display to open a window on (SDL video: ") + SDL_GetError() + ")";
+    return false;
+  }
+  if (!options.allowOffscreen && drawsOffscreen()) {
+    error = "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY names one)";
     return false;
   }
   start_ = SDL_GetPerformanceCounter();
@@ -167,6 +222,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
   rendererOptions.msaaSamples = options.msaaSamples;
   rendererOptions.log = options.log;
   renderer_ = GlRenderer::create(rendererOptions, error);
+  keepLoadedLibraries();
   if (!renderer_) {
     return false;
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/render_frame.h"
+#include "platform/render/gl_renderer.h"
 #include "platform/window/platform_event.h"
 
 namespace fb {
@@ -21,6 +21,10 @@ struct WindowOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool hidden = false;      // never shown: offscreen drawing for screenshots, tests and benchmarks
+  // Where no display is reachable SDL falls back to drawing offscreen. That serves screenshots,
+  // scripts and tests, but a player would see nothing; without this, open() refuses it (unless
+  // SDL_VIDEODRIVER asks for it by name).
+  bool allowOffscreen = false;
   int msaaSamples = 4;      // antialiasing of the 3D scene; 0 for none
   DebugLog* log = nullptr;  // what the window and renderer report (missing assets, no vsync); may be null
 };
@@ -36,9 +40,12 @@ class Window {
   virtual void pollEvents(std::vector<PlatformEvent>& out) = 0;
   // Costs nothing when the size and mode are already those.
   virtual void setResolution(int gameWidth, int gameHeight, bool fullscreen) = 0;
-  virtual Renderer& renderer() = 0;
+  // The renderer that draws into this window's context (labelSize, finish for tests and benchmarks).
+  virtual GlRenderer& renderer() = 0;
   // Shows the frame drawn last (swap; paced by vsync when available).
   virtual void present() = 0;
+  // The display's refresh rate in Hz, 0 when it does not say.
+  virtual int refreshRate() const = 0;
   // Seconds since the window opened, from a monotonic clock (the loop's real time source).
   virtual double seconds() const = 0;
 };
