@@ -279,8 +279,8 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   send({{"cmd", "screenshot"}, {"file", normal.string()}});
 
   const glm::vec2 slowButton = vec2Of(send({{"cmd", "inspect"}, {"path", "HUD/TimeSlow"}})["position"]);
-  // On the button's left rim: the icon image over its middle takes touches itself.
-  clickAt(slowButton + glm::vec2(-40, 0));
+  // On the hourglass icon in its middle, which is part of the button.
+  clickAt(slowButton);
   send({{"cmd", "frames"}, {"n", 4}});
   EXPECT_NEAR(send({{"cmd", "state"}})["time_scale"].get<double>(), 0.2, 1e-6) << "slow motion runs";
   EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "HUD/TimeSlow"}})["active"], false);

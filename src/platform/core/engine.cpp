@@ -360,8 +360,9 @@ void Engine::handleButtonTouch() {
   }
 }
 
-// The topmost shown element that catches touches (an image or a button) under the point, if it
-// is a button. Panels drawn over a button shield it.
+// The button of the topmost shown element that catches touches (an image or a button) under the
+// point. An image inside a button (its icon) is part of it; any other panel drawn over a button
+// shields it.
 ObjectId Engine::buttonAt(glm::vec2 point) const {
   ObjectId hit;
   world_.forEachObject([&](const GameObject& object) {
@@ -372,10 +373,19 @@ ObjectId Engine::buttonAt(glm::vec2 point) const {
     glm::vec2 half = object.ui->size * glm::vec2(object.lossyScale()) * 0.5f;
     if (point.x >= center.x - half.x && point.x <= center.x + half.x && point.y >= center.y - half.y &&
         point.y <= center.y + half.y) {
-      hit = object.ui->button ? object.id() : ObjectId{};
+      hit = object.id();
     }
   });
-  return hit;
+  return enclosingButton(hit);
+}
+
+ObjectId Engine::enclosingButton(ObjectId id) const {
+  for (const GameObject* object = world_.get(id); object; object = world_.get(object->parent())) {
+    if (object->ui && object->ui->button) {
+      return object->id();
+    }
+  }
+  return {};
 }
 
 // ---------------------------------------------------------------- rendering

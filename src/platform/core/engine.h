@@ -175,6 +175,7 @@ class Engine {
   void releaseBody(ObjectId id);
   void handleButtonTouch();
   ObjectId buttonAt(glm::vec2 point) const;
+  ObjectId enclosingButton(ObjectId id) const;
   glm::mat4 cameraProjection(const GameObject& camera) const;
   glm::mat4 cameraView(const GameObject& camera) const;
 
