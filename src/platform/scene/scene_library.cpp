@@ -81,36 +81,36 @@ class SceneBuilder {
  public:
   explicit SceneBuilder(Engine& engine) : engine_(engine) {}
 
-  void createTree(const ObjectSpec& spec, ObjectId parent) {
-    GameObject& object = engine_.world().create(spec.name, parent);
-    ids_[spec.path] = object.id();
-    object.setActive(spec.active);
-    object.setTag(spec.tag);
-    object.local = spec.transform;
-    object.copyElementsFrom(spec);
-    for (const auto& child : spec.children) {
+  void createTree(const ObjectPlan& plan, ObjectId parent) {
+    GameObject& object = engine_.world().create(plan.name, parent);
+    ids_[plan.path] = object.id();
+    object.setActive(plan.active);
+    object.setTag(plan.tag);
+    object.local = plan.transform;
+    object.copyElementsFrom(plan);
+    for (const auto& child : plan.children) {
       createTree(child, object.id());
     }
   }
 
-  void fillTree(const ObjectSpec& spec) {
-    GameObject& object = *engine_.world().get(ids_.at(spec.path));
+  void fillTree(const ObjectPlan& plan) {
+    GameObject& object = *engine_.world().get(ids_.at(plan.path));
     RefResolver resolver;
     resolver.resolve = [this](std::string_view path) {
       auto it = ids_.find(std::string(path));
       return it == ids_.end() ? ObjectId{} : it->second;
     };
-    for (const auto& componentSpec : spec.components) {
-      auto component = componentSpec.type->create();
-      for (const auto& [key, value] : componentSpec.fields.items()) {
-        componentSpec.type->field(key)->assign(*component, value, resolver);
+    for (const auto& componentPlan : plan.components) {
+      auto component = componentPlan.type->create();
+      for (const auto& [key, value] : componentPlan.fields.items()) {
+        componentPlan.type->field(key)->assign(*component, value, resolver);
       }
       engine_.adopt(object, std::move(component));
     }
-    for (const auto& binding : spec.bindings) {
+    for (const auto& binding : plan.bindings) {
       object.ui->button->onClick.push_back({ObjectRef{ids_.at(binding.targetPath)}, binding.component, binding.action});
     }
-    for (const auto& child : spec.children) {
+    for (const auto& child : plan.children) {
       fillTree(child);
     }
   }
@@ -122,7 +122,7 @@ class SceneBuilder {
 
 }  // namespace
 
-void SceneLibrary::instantiate(const SceneSpec& scene, Engine& engine) const {
+void SceneLibrary::instantiate(const ScenePlan& scene, Engine& engine) const {
   SceneBuilder builder(engine);
   for (const auto& root : scene.roots) {
     builder.createTree(root, {});

@@ -31,7 +31,7 @@ class SceneLibrary {
   std::vector<std::string> checkAll();
 
   // Creates the scene's objects and components in the engine (fields set, not yet started).
-  void instantiate(const SceneSpec& scene, Engine& engine) const;
+  void instantiate(const ScenePlan& scene, Engine& engine) const;
 
   const std::filesystem::path& assetDir() const { return assetDir_; }
 

@@ -170,7 +170,7 @@ glm::quat eulerDegrees(glm::vec3 angles) {
          glm::angleAxis(glm::radians(angles.z), glm::vec3(0, 0, 1));
 }
 
-UiElement parseUi(const json& j, const Where& where, std::vector<BindingSpec>& bindings) {
+UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& bindings) {
   requireObject(j, where);
   allowOnly(j, where, {"size", "image", "label", "button", "bar"});
   UiElement ui;
@@ -214,7 +214,7 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingSpec>& b
         const Where item = at / "on_click" / i;
         requireObject(list[i], item);
         allowOnly(list[i], item, {"target", "component", "action"});
-        BindingSpec binding;
+        BindingPlan binding;
         binding.where = item.text();
         binding.targetPath = text(list[i], "target", "", item);
         binding.component = text(list[i], "component", "", item);
@@ -318,27 +318,27 @@ class Parse {
   Parse(const ComponentRegistry& registry, const std::filesystem::path& prefabDir)
       : registry_(registry), prefabDir_(prefabDir) {}
 
-  SceneSpec scene(const json& document, const Where& where, const std::string& sceneName) {
+  ScenePlan scene(const json& document, const Where& where, const std::string& sceneName) {
     requireObject(document, where);
     allowOnly(document, where, {"objects", "comment"});
     if (!document.contains("objects") || !document["objects"].is_array()) {
       fail(where / "objects", "a scene needs an array \"objects\"");
     }
-    SceneSpec spec;
-    spec.name = sceneName;
+    ScenePlan plan;
+    plan.name = sceneName;
     const json& objects = document["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
-      spec.roots.push_back(object(objects[i], where / "objects" / i, 1, 0));
+      plan.roots.push_back(object(objects[i], where / "objects" / i, 1, 0));
     }
-    assignPaths(spec.roots, "");
-    for (auto& root : spec.roots) {
-      resolveReferences(spec.roots, root, "");
+    assignPaths(plan.roots, "");
+    for (auto& root : plan.roots) {
+      resolveReferences(plan.roots, root, "");
     }
-    return spec;
+    return plan;
   }
 
  private:
-  ObjectSpec object(const json& j, const Where& where, int depth, int prefabChain) {
+  ObjectPlan object(const json& j, const Where& where, int depth, int prefabChain) {
     requireObject(j, where);
     if (depth > kDeepestNesting) {
       fail(where, "objects are nested deeper than " + std::to_string(kDeepestNesting) + " levels");
@@ -349,42 +349,42 @@ class Parse {
     allowOnly(j, where,
               {"name", "active", "tag", "position", "rotation", "scale", "ui", "mesh", "audio", "camera", "collider",
                "rigidbody", "components", "children", "comment"});
-    ObjectSpec spec;
-    spec.name = text(j, "name", "", where);
-    if (spec.name.empty()) {
+    ObjectPlan plan;
+    plan.name = text(j, "name", "", where);
+    if (plan.name.empty()) {
       fail(where / "name", "every object needs a non-empty name");
     }
-    if (spec.name.find('/') != std::string::npos || spec.name.find('#') != std::string::npos) {
+    if (plan.name.find('/') != std::string::npos || plan.name.find('#') != std::string::npos) {
       fail(where / "name", "an object name cannot contain '/' or '#'");
     }
-    spec.active = flag(j, "active", true, where);
-    spec.tag = text(j, "tag", "Untagged", where);
-    spec.transform.position = numbers<3>(j, "position", glm::vec3(0.0f), where);
-    spec.transform.rotation = eulerDegrees(numbers<3>(j, "rotation", glm::vec3(0.0f), where));
-    spec.transform.scale = numbers<3>(j, "scale", glm::vec3(1.0f), where);
+    plan.active = flag(j, "active", true, where);
+    plan.tag = text(j, "tag", "Untagged", where);
+    plan.transform.position = numbers<3>(j, "position", glm::vec3(0.0f), where);
+    plan.transform.rotation = eulerDegrees(numbers<3>(j, "rotation", glm::vec3(0.0f), where));
+    plan.transform.scale = numbers<3>(j, "scale", glm::vec3(1.0f), where);
     if (j.contains("ui")) {
-      spec.ui = parseUi(j["ui"], where / "ui", spec.bindings);
+      plan.ui = parseUi(j["ui"], where / "ui", plan.bindings);
     }
     if (j.contains("mesh")) {
-      spec.mesh = parseMesh(j["mesh"], where / "mesh");
+      plan.mesh = parseMesh(j["mesh"], where / "mesh");
     }
     if (j.contains("audio")) {
-      spec.audio = parseAudio(j["audio"], where / "audio");
+      plan.audio = parseAudio(j["audio"], where / "audio");
     }
     if (j.contains("camera")) {
-      spec.camera = parseCamera(j["camera"], where / "camera");
+      plan.camera = parseCamera(j["camera"], where / "camera");
     }
     if (j.contains("collider")) {
-      spec.collider = parseCollider(j["collider"], where / "collider");
+      plan.collider = parseCollider(j["collider"], where / "collider");
     }
     if (j.contains("rigidbody")) {
-      if (!spec.collider) {
+      if (!plan.collider) {
         fail(where / "rigidbody", "a rigid body needs a collider on the same object");
       }
-      spec.rigidBody = parseRigidBody(j["rigidbody"], where / "rigidbody");
+      plan.rigidBody = parseRigidBody(j["rigidbody"], where / "rigidbody");
     }
     if (j.contains("components")) {
-      components(j["components"], where / "components", spec.components);
+      components(j["components"], where / "components", plan.components);
     }
     if (j.contains("children")) {
       const json& children = j["children"];
@@ -392,13 +392,13 @@ class Parse {
         fail(where / "children", "expected an array of objects");
       }
       for (std::size_t i = 0; i < children.size(); ++i) {
-        spec.children.push_back(object(children[i], where / "children" / i, depth + 1, prefabChain));
+        plan.children.push_back(object(children[i], where / "children" / i, depth + 1, prefabChain));
       }
     }
-    return spec;
+    return plan;
   }
 
-  void components(const json& list, const Where& where, std::vector<ComponentSpec>& out) {
+  void components(const json& list, const Where& where, std::vector<ComponentPlan>& out) {
     if (!list.is_array()) {
       fail(where, "expected an array of components");
     }
@@ -410,7 +410,7 @@ class Parse {
       if (!type) {
         fail(at / "type", typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
       }
-      ComponentSpec component;
+      ComponentPlan component;
       component.type = type;
       component.where = at.text();
       for (const auto& [key, value] : list[i].items()) {
@@ -430,7 +430,7 @@ class Parse {
     }
   }
 
-  ObjectSpec prefabInstance(const json& j, const Where& where, int depth, int prefabChain) {
+  ObjectPlan prefabInstance(const json& j, const Where& where, int depth, int prefabChain) {
     allowOnly(j, where, {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"});
     const std::string prefabName = text(j, "prefab", "", where);
     if (prefabChain >= kDeepestPrefabChain) {
@@ -458,9 +458,9 @@ class Parse {
     if (j.contains("overrides")) {
       applyOverrides(content, j["overrides"], where / "overrides");
     }
-    ObjectSpec spec = object(content, Where{label, ""}, depth, prefabChain + 1);
-    spec.prefabRoot = true;
-    return spec;
+    ObjectPlan plan = object(content, Where{label, ""}, depth, prefabChain + 1);
+    plan.prefabRoot = true;
+    return plan;
   }
 
   // Each override names an object inside the prefab by its path ("" is the root) and patches
@@ -536,21 +536,21 @@ class Parse {
     }
   }
 
-  static void assignPaths(std::vector<ObjectSpec>& siblings, const std::string& parentPath) {
+  static void assignPaths(std::vector<ObjectPlan>& siblings, const std::string& parentPath) {
     std::map<std::string, int> seen;
-    for (auto& spec : siblings) {
-      int occurrence = ++seen[spec.name];
-      std::string segment = occurrence == 1 ? spec.name : spec.name + "#" + std::to_string(occurrence);
-      spec.path = parentPath.empty() ? segment : parentPath + "/" + segment;
-      assignPaths(spec.children, spec.path);
+    for (auto& plan : siblings) {
+      int occurrence = ++seen[plan.name];
+      std::string segment = occurrence == 1 ? plan.name : plan.name + "#" + std::to_string(occurrence);
+      plan.path = parentPath.empty() ? segment : parentPath + "/" + segment;
+      assignPaths(plan.children, plan.path);
     }
   }
 
-  void resolveReferences(const std::vector<ObjectSpec>& roots, ObjectSpec& spec, std::string base) {
-    if (spec.prefabRoot) {
-      base = spec.path;
+  void resolveReferences(const std::vector<ObjectPlan>& roots, ObjectPlan& plan, std::string base) {
+    if (plan.prefabRoot) {
+      base = plan.path;
     }
-    for (auto& component : spec.components) {
+    for (auto& component : plan.components) {
       for (auto& [key, value] : component.fields.items()) {
         const FieldDesc* field = component.type->field(key);
         std::vector<std::string> paths;
@@ -562,17 +562,17 @@ class Parse {
         value = absolutePath(roots, paths.front(), base, component.where + "/" + key);
       }
     }
-    for (auto& binding : spec.bindings) {
+    for (auto& binding : plan.bindings) {
       binding.targetPath = absolutePath(roots, binding.targetPath, base, binding.where + "/target");
-      const ObjectSpec* target = lookup(roots, binding.targetPath, binding.where);
+      const ObjectPlan* target = lookup(roots, binding.targetPath, binding.where);
       checkBinding(*target, binding);
     }
-    for (auto& child : spec.children) {
+    for (auto& child : plan.children) {
       resolveReferences(roots, child, base);
     }
   }
 
-  void checkBinding(const ObjectSpec& target, const BindingSpec& binding) const {
+  void checkBinding(const ObjectPlan& target, const BindingPlan& binding) const {
     const ComponentType* type = registry_.find(binding.component);
     if (!type) {
       throw SceneError{binding.where + ": unknown component \"" + binding.component + "\""};
@@ -589,7 +589,7 @@ class Parse {
     }
   }
 
-  static std::string absolutePath(const std::vector<ObjectSpec>& roots, const std::string& path, const std::string& base,
+  static std::string absolutePath(const std::vector<ObjectPlan>& roots, const std::string& path, const std::string& base,
                                   const std::string& where) {
     std::string absolute;
     if (!path.empty() && path.front() == '/') {
@@ -604,9 +604,9 @@ class Parse {
   }
 
   // The object at a path; a plain segment must name exactly one sibling.
-  static const ObjectSpec* lookup(const std::vector<ObjectSpec>& roots, const std::string& path, const std::string& where) {
-    const std::vector<ObjectSpec>* level = &roots;
-    const ObjectSpec* found = nullptr;
+  static const ObjectPlan* lookup(const std::vector<ObjectPlan>& roots, const std::string& path, const std::string& where) {
+    const std::vector<ObjectPlan>* level = &roots;
+    const ObjectPlan* found = nullptr;
     std::stringstream segments(path);
     std::string segment;
     while (std::getline(segments, segment, '/')) {
@@ -660,7 +660,7 @@ SceneParseResult SceneParser::parseText(const std::string& text, const std::stri
   try {
     json document = parseJson(text, fileLabel);
     Parse parse(registry_, prefabDir_);
-    return {std::make_shared<SceneSpec>(parse.scene(document, Where{fileLabel, ""}, sceneName)), ""};
+    return {std::make_shared<ScenePlan>(parse.scene(document, Where{fileLabel, ""}, sceneName)), ""};
   } catch (const SceneError& error) {
     return {nullptr, error.message};
   } catch (const json::exception& error) {

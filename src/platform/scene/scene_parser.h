@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene/scene_spec.h"
+#include "platform/scene/scene_plan.h"
 
 namespace fb {
 
 class ComponentRegistry;
 
 struct SceneParseResult {
-  std::shared_ptr<const SceneSpec> scene;  // null when the file was refused
+  std::shared_ptr<const ScenePlan> scene;  // null when the file was refused
   std::string error;                       // "<file>: <JSON path or line/column>: <reason>"
 };
 
