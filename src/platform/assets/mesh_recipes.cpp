@@ -11,6 +11,7 @@
 #include "platform/assets/asset_random.h"
 #include "platform/assets/mesh_builder.h"
 #include "platform/assets/palette.h"
+#include "platform/assets/recipe_table.h"
 
 namespace fb {
 namespace {
@@ -335,8 +336,8 @@ MeshData room() {
 
 using Recipe = std::function<MeshData()>;
 
-const std::vector<std::pair<std::string, Recipe>>& recipes() {
-  static const std::vector<std::pair<std::string, Recipe>> table{
+const RecipeTable<Recipe>& recipes() {
+  static const RecipeTable<Recipe> table{
       {"cube", cube},
       {"sphere", sphere},
       {"cylinder", cylinder},
@@ -356,10 +357,8 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
 }  // namespace
 
 std::optional<MeshData> makeMesh(std::string_view name) {
-  for (const auto& [recipeName, recipe] : recipes()) {
-    if (recipeName == name) {
-      return recipe();
-    }
+  if (const Recipe* recipe = findRecipe(recipes(), name)) {
+    return (*recipe)();
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include "platform/assets/canvas.h"
 #include "platform/assets/gun_style.h"
 #include "platform/assets/palette.h"
+#include "platform/assets/recipe_table.h"
 #include "platform/assets/text_rasterizer.h"
 
 namespace fb {
@@ -501,9 +502,9 @@ Image logo(TextRasterizer* text) {
 
 using Recipe = std::function<Image(TextRasterizer*)>;
 
-const std::vector<std::pair<std::string, Recipe>>& recipes() {
-  static const std::vector<std::pair<std::string, Recipe>> table = [] {
-    std::vector<std::pair<std::string, Recipe>> t{
+const RecipeTable<Recipe>& recipes() {
+  static const RecipeTable<Recipe> table = [] {
+    RecipeTable<Recipe> t{
         {"white", [](TextRasterizer*) { return plainWhite(); }},
         {"star0", [](TextRasterizer*) { return starSlots(0); }},
         {"star1", [](TextRasterizer*) { return starSlots(1); }},
@@ -540,10 +541,8 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
 }  // namespace
 
 std::optional<Image> makePicture(std::string_view name, TextRasterizer* text) {
-  for (const auto& [recipeName, recipe] : recipes()) {
-    if (recipeName == name) {
-      return recipe(text);
-    }
+  if (const Recipe* recipe = findRecipe(recipes(), name)) {
+    return (*recipe)(text);
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/clip_recipes.h"
+#include "platform/assets/recipe_table.h"
 #include "platform/assets/synth.h"
 
 namespace fb {
@@ -121,8 +122,8 @@ SoundClip coin() {
 
 using Recipe = std::function<SoundClip()>;
 
-const std::vector<std::pair<std::string, Recipe>>& recipes() {
-  static const std::vector<std::pair<std::string, Recipe>> table{
+const RecipeTable<Recipe>& recipes() {
+  static const RecipeTable<Recipe> table{
       {"click", click},
       {"hit", hit},
       {"break", shatter},
@@ -136,10 +137,8 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
 }  // namespace
 
 std::optional<SoundClip> makeClip(std::string_view name) {
-  for (const auto& [recipeName, recipe] : recipes()) {
-    if (recipeName == name) {
-      return recipe();
-    }
+  if (const Recipe* recipe = findRecipe(recipes(), name)) {
+    return (*recipe)();
   }
   return makeMusic(name);
 }

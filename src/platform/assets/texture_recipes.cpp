@@ -11,6 +11,7 @@
 #include "platform/assets/canvas.h"
 #include "platform/assets/gun_style.h"
 #include "platform/assets/palette.h"
+#include "platform/assets/recipe_table.h"
 #include "platform/assets/value_noise.h"
 
 namespace fb {
@@ -173,9 +174,9 @@ Image gunSkin(int gun) {
 
 using Recipe = std::function<Image()>;
 
-const std::vector<std::pair<std::string, Recipe>>& recipes() {
-  static const std::vector<std::pair<std::string, Recipe>> table = [] {
-    std::vector<std::pair<std::string, Recipe>> t{
+const RecipeTable<Recipe>& recipes() {
+  static const RecipeTable<Recipe> table = [] {
+    RecipeTable<Recipe> t{
         {"white", solidWhite},
         {"floor", floorPlanks},
         {"wall", wallpaper},
@@ -196,10 +197,8 @@ const std::vector<std::pair<std::string, Recipe>>& recipes() {
 }  // namespace
 
 std::optional<Image> makeTexture(std::string_view name) {
-  for (const auto& [recipeName, recipe] : recipes()) {
-    if (recipeName == name) {
-      return recipe();
-    }
+  if (const Recipe* recipe = findRecipe(recipes(), name)) {
+    return (*recipe)();
   }
   return std::nullopt;
 }
