@@ -6,12 +6,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -168,21 +170,38 @@ class DesktopGameTest : public ::testing::Test {
     return tool.transcript(Stream::Out);
   }
 
-  // Finds the game's window and its size; waits for it to be mapped.
+  // Finds the game's window and its size; waits for it to be mapped. On a busy machine the
+  // window can be found before the server has given it its size, so this asks again until a
+  // window of that name has one.
   void findWindow() {
-    std::istringstream ids(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Frisbee Shooter$"}));
-    ids >> window_;
-    ASSERT_FALSE(window_.empty());
-    std::istringstream shell(xdotool({"getwindowgeometry", "--shell", window_}));
+    const auto deadline = std::chrono::steady_clock::now() + Millis(20000);
+    do {
+      std::istringstream ids(xdotool({"search", "--sync", "--onlyvisible", "--name", "^Frisbee Shooter$"}));
+      std::string id;
+      while (ids >> id) {
+        windowSize_ = sizeOf(id);
+        if (windowSize_.x > 0.0f && windowSize_.y > 0.0f) {
+          window_ = id;
+          return;
+        }
+      }
+      std::this_thread::sleep_for(Millis(100));
+    } while (std::chrono::steady_clock::now() < deadline);
+    FAIL() << "the game's window never got a size";
+  }
+
+  glm::vec2 sizeOf(const std::string& id) {
+    std::istringstream shell(xdotool({"getwindowgeometry", "--shell", id}));
+    glm::vec2 size(0.0f);
     std::string line;
     while (std::getline(shell, line)) {
       if (line.starts_with("WIDTH=")) {
-        windowSize_.x = std::stof(line.substr(6));
+        size.x = std::stof(line.substr(6));
       } else if (line.starts_with("HEIGHT=")) {
-        windowSize_.y = std::stof(line.substr(7));
+        size.y = std::stof(line.substr(7));
       }
     }
-    ASSERT_GT(windowSize_.x, 0.0f);
+    return size;
   }
 
   // A game point (origin bottom left) as a point of the window (origin top left), the game
@@ -246,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest, ::testing::Values("1280x1024x
 TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   startGame({"--script", "-"});
   EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Menu");
-  findWindow();
+  ASSERT_NO_FATAL_FAILURE(findWindow());
   if (screen().starts_with("640x")) {
     EXPECT_LT(windowSize_.y, 480.0f) << "the window fits the small desktop";
   }
@@ -313,7 +332,7 @@ TEST_F(DesktopGameTest, TheWindowedGameEntersALevelAndSavesWhenItIsClosed) {
   startGame({"--windowed"});
   ASSERT_TRUE(game_->waitFor(Stream::Err, "window: first frame shown", Millis(30000)))
       << game_->transcript(Stream::Err);
-  findWindow();
+  ASSERT_NO_FATAL_FAILURE(findWindow());
   clickAt(levelButton);
   ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000))) << game_->transcript(Stream::Err);
   game_->signal(SIGTERM);
