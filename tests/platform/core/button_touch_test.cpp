@@ -17,6 +17,9 @@ struct Tap {
   int pokes;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Tap& testCase, std::ostream* out) { *out << testCase.what; }
+
 class ButtonTouch : public testing::TestWithParam<Tap> {};
 
 TEST_P(ButtonTouch, PressesTheButtonUnderTheFinger) {

@@ -31,6 +31,9 @@ struct RayCase {
   float distance;  // expected, metres from the origin
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RayCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class RayShapes : public testing::TestWithParam<RayCase> {};
 
 TEST_P(RayShapes, HitsTheNearSurface) {

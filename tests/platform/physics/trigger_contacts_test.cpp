@@ -110,6 +110,9 @@ struct StaticCase {
   bool moveTrigger;  // false: the other collider is moved onto the trigger
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StaticCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class TriggerMeetsNonDynamic : public testing::TestWithParam<StaticCase> {};
 
 TEST_P(TriggerMeetsNonDynamic, ReportsWhenMovedTogetherAndAgainAfterParting) {

@@ -36,6 +36,9 @@ struct UnreadableFile {
   bool hasWal;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const UnreadableFile& testCase, std::ostream* out) { *out << testCase.name; }
+
 const UnreadableFile kUnreadableFiles[] = {
     {"RandomBytes", [](const auto& file) { writeBytes(file, test::randomBytes(8192, 7)); }, false},
     {"RandomBytesWithWal",

@@ -41,6 +41,9 @@ struct TypeCase {
   float expectedFloat;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const TypeCase& testCase, std::ostream* out) { *out << testCase.name; }
+
 class ProgressStoreTypes : public testing::TestWithParam<TypeCase> {};
 
 TEST_P(ProgressStoreTypes, KeyHoldsTheTypeLastWritten) {
