@@ -7,9 +7,14 @@
 
 namespace fb {
 
-int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSecond) {
-  ScriptRunner runner(ScriptContext{game.engine(), game.store(), game.log(), game.device(), game.random(),
-                                    framesPerSecond, [&game](double seconds) { game.frame(seconds); }});
+int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSecond, ScriptFrames frames) {
+  if (!frames.advance) {
+    frames.advance = [&game](double seconds) { game.frame(seconds); };
+  }
+  ScriptContext context{game.engine(), game.store(), game.log(), game.device(), game.random(), framesPerSecond,
+                        std::move(frames.advance)};
+  context.screenshot = std::move(frames.screenshot);
+  ScriptRunner runner(std::move(context));
   std::string line;
   while (!runner.finished() && std::getline(in, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) {

@@ -10,7 +10,6 @@
 #include "app/frame_pacer.h"
 #include "app/script_mode.h"
 #include "platform/audio/mixer_audio.h"
-#include "platform/script/script_runner.h"
 #include "platform/window/window.h"
 #include "progress/progress_keys.h"
 
@@ -66,21 +65,6 @@ int screenshot(Game& game, DesktopLoop& loop, const CommandLine& options) {
     std::cerr << "frisbee: cannot write the screenshot " << *options.screenshot << '\n';
     return 1;
   }
-  return 0;
-}
-
-int runScriptLines(Game& game, DesktopLoop& loop, std::istream& in, int framesPerSecond) {
-  ScriptContext context{game.engine(), game.store(), game.log(), game.device(), game.random(), framesPerSecond,
-                        [&loop](double seconds) { loop.frame(seconds); }};
-  context.screenshot = [&loop](const std::string& file) { return loop.screenshot(file); };
-  ScriptRunner runner(std::move(context));
-  std::string line;
-  while (!runner.finished() && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") != std::string::npos) {
-      std::cout << runner.executeLine(line) << '\n' << std::flush;
-    }
-  }
-  game.store().flushNow();
   return 0;
 }
 
@@ -157,7 +141,11 @@ int runWindow(const CommandLine& options, const GameOptions& gameOptions) {
   switch (mode) {
     case Mode::Script:
       return withScript(*options.script,
-                        [&](std::istream& in) { return runScriptLines(game, loop, in, options.framesPerSecond); });
+                        [&](std::istream& in) {
+                          ScriptFrames drawn{[&loop](double seconds) { loop.frame(seconds); },
+                                             [&loop](const std::string& file) { return loop.screenshot(file); }};
+                          return runScript(game, in, std::cout, options.framesPerSecond, std::move(drawn));
+                        });
     case Mode::Screenshot:
       return screenshot(game, loop, options);
     case Mode::Play:
