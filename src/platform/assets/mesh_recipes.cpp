@@ -357,10 +357,7 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<MeshData> makeMesh(std::string_view name) {
-  if (const Recipe* recipe = findRecipe(recipes(), name)) {
-    return (*recipe)();
-  }
-  return std::nullopt;
+  return makeByName(recipes(), name);
 }
 
 }  // namespace fb

@@ -541,10 +541,7 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<Image> makePicture(std::string_view name, TextRasterizer* text) {
-  if (const Recipe* recipe = findRecipe(recipes(), name)) {
-    return (*recipe)(text);
-  }
-  return std::nullopt;
+  return makeByName(recipes(), name, text);
 }
 
 }  // namespace fb

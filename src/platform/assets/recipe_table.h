@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,14 +13,16 @@ namespace fb {
 template <typename Recipe>
 using RecipeTable = std::vector<std::pair<std::string, Recipe>>;
 
-template <typename Recipe>
-const Recipe* findRecipe(const RecipeTable<Recipe>& table, std::string_view name) {
+// What the recipe of `name` makes from `arguments`; nothing when no recipe has that name.
+template <typename Recipe, typename... Arguments>
+auto makeByName(const RecipeTable<Recipe>& table, std::string_view name, Arguments&&... arguments)
+    -> std::optional<std::invoke_result_t<const Recipe&, Arguments...>> {
   for (const auto& [recipeName, recipe] : table) {
     if (recipeName == name) {
-      return &recipe;
+      return recipe(std::forward<Arguments>(arguments)...);
     }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace fb

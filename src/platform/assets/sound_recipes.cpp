@@ -137,8 +137,8 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<SoundClip> makeClip(std::string_view name) {
-  if (const Recipe* recipe = findRecipe(recipes(), name)) {
-    return (*recipe)();
+  if (auto clip = makeByName(recipes(), name)) {
+    return clip;
   }
   return makeMusic(name);
 }

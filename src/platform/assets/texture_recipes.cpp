@@ -197,10 +197,7 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<Image> makeTexture(std::string_view name) {
-  if (const Recipe* recipe = findRecipe(recipes(), name)) {
-    return (*recipe)();
-  }
-  return std::nullopt;
+  return makeByName(recipes(), name);
 }
 
 }  // namespace fb
