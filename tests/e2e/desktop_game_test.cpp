@@ -2,22 +2,20 @@
 // display, driven with the real X pointer through xdotool. Skips when Xvfb or xdotool is missing.
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
@@ -101,12 +99,22 @@ struct Picture {
   }
 };
 
-bool isWhite(glm::ivec3 c) { return c.r > 215 && c.g > 215 && c.b > 215; }
-bool isRed(glm::ivec3 c) { return c.r > 170 && c.g < 120 && c.b < 120; }
-bool isBlue(glm::ivec3 c) { return c.b > c.r + 40 && c.b > 120; }
-bool isGreen(glm::ivec3 c) { return c.g > 180 && c.r < 170 && c.b < 170; }
+bool isWhite(glm::ivec3 c) {
+  return c.r > 215 && c.g > 215 && c.b > 215;
+}
+bool isRed(glm::ivec3 c) {
+  return c.r > 170 && c.g < 120 && c.b < 120;
+}
+bool isBlue(glm::ivec3 c) {
+  return c.b > c.r + 40 && c.b > 120;
+}
+bool isGreen(glm::ivec3 c) {
+  return c.g > 180 && c.r < 170 && c.b < 170;
+}
 
-glm::vec2 vec2Of(const json& position) { return {position[0].get<float>(), position[1].get<float>()}; }
+glm::vec2 vec2Of(const json& position) {
+  return {position[0].get<float>(), position[1].get<float>()};
+}
 
 class DesktopGameTest : public ::testing::Test {
  protected:
@@ -151,7 +159,8 @@ class DesktopGameTest : public ::testing::Test {
     EXPECT_TRUE(game_->writeLine(command.dump()));
     const auto line = game_->readLine(Stream::Out, kReplyTimeout);
     if (!line) {
-      ADD_FAILURE() << "no reply to " << command.dump() << "; the game's log:\n" << game_->transcript(Stream::Err);
+      ADD_FAILURE() << "no reply to " << command.dump() << "; the game's log:\n"
+                    << game_->transcript(Stream::Err);
       return json::object();
     }
     json reply = json::parse(*line, nullptr, false);
@@ -228,7 +237,8 @@ class DesktopGameTest : public ::testing::Test {
   // Where an object of a scene is, asked of a headless run of the same binary.
   glm::vec2 positionIn(const std::string& scene, const std::string& path) {
     ChildProcess headless;
-    EXPECT_TRUE(headless.start({FRISBEE_BINARY, "--headless", "--script", "-", "--scene", scene}, environment()));
+    EXPECT_TRUE(
+        headless.start({FRISBEE_BINARY, "--headless", "--script", "-", "--scene", scene}, environment()));
     headless.writeLine(json{{"cmd", "inspect"}, {"path", path}}.dump());
     headless.writeLine(R"({"cmd":"quit"})");
     const auto line = headless.readLine(Stream::Out, kReplyTimeout);
@@ -314,10 +324,13 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   ASSERT_EQ(normalPicture.width, 420);
   ASSERT_EQ(normalPicture.height, 800);
   EXPECT_GT(normalPicture.distinctColours(), 100) << "a scene, not a blank frame";
-  EXPECT_GT(normalPicture.count(after, {40, 40}, isRed), 60) << "the red crosshair is drawn where it moved to";
+  EXPECT_GT(normalPicture.count(after, {40, 40}, isRed), 60)
+      << "the red crosshair is drawn where it moved to";
   EXPECT_LT(normalPicture.count(before, {20, 20}, isRed), 10) << "and no longer where it was";
-  EXPECT_GT(normalPicture.count({88, 764}, {30, 20}, isWhite), 20) << "the countdown is written in the top bar";
-  EXPECT_GT(normalPicture.count({50, 782}, {45, 12}, isGreen), 10) << "F3 shows the frame rate at the top left";
+  EXPECT_GT(normalPicture.count({88, 764}, {30, 20}, isWhite), 20)
+      << "the countdown is written in the top bar";
+  EXPECT_GT(normalPicture.count({50, 782}, {45, 12}, isGreen), 10)
+      << "F3 shows the frame rate at the top left";
   EXPECT_GT(normalPicture.count(slowButton, {40, 40}, isBlue), 500) << "the slow-motion button is drawn";
   EXPECT_LT(slowPicture.count(slowButton, {30, 30}, isBlue), 200) << "and gone while slow motion runs";
   const glm::vec3 edgeNormal = normalPicture.mean({12, 400}, {12, 300});
@@ -334,7 +347,8 @@ TEST_F(DesktopGameTest, TheWindowedGameEntersALevelAndSavesWhenItIsClosed) {
       << game_->transcript(Stream::Err);
   ASSERT_NO_FATAL_FAILURE(findWindow());
   clickAt(levelButton);
-  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000))) << game_->transcript(Stream::Err);
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000)))
+      << game_->transcript(Stream::Err);
   game_->signal(SIGTERM);
   EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
   EXPECT_EQ(storedInt("NoLv"), 2);
@@ -355,12 +369,20 @@ TEST(DesktopGameWithoutDisplay, SaysSoAndPlaysTheDemoHeadlessly) {
   std::string folder = (fs::temp_directory_path() / "frisbee_e2e_XXXXXX").string();
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
   ChildProcess game;
-  ASSERT_TRUE(game.start({FRISBEE_BINARY, "--data-dir", folder}, {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}));
+  ASSERT_TRUE(game.start({FRISBEE_BINARY, "--data-dir", folder},
+                         {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}));
   const auto first = game.readLine(Stream::Out, Millis(30000));
   ASSERT_TRUE(first.has_value()) << game.transcript(Stream::Err);
   EXPECT_TRUE(first->starts_with("frisbee: no display")) << *first;
   EXPECT_NE(first->find("demo plays headlessly"), std::string::npos) << *first;
-  EXPECT_FALSE(game.waitExit(Millis(500)).has_value()) << "the demo goes on playing: " << game.transcript(Stream::Err);
+  // The demo's own lines follow; how fast it plays them depends on the machine, so read them
+  // instead of timing the process.
+  std::optional<std::string> line;
+  bool playedFirstLevel = false;
+  while (!playedFirstLevel && (line = game.readLine(Stream::Out, Millis(30000)))) {
+    playedFirstLevel = line->starts_with("Lv1 ");
+  }
+  EXPECT_TRUE(playedFirstLevel) << "the demo plays the first level: " << game.transcript(Stream::Err);
   game.signal(SIGKILL);
   game.waitExit(Millis(10000));
   std::error_code ignored;
