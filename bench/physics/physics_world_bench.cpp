@@ -5,9 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
-
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "platform/physics/physics_world.h"
 
@@ -46,12 +45,14 @@ class FrisbeeRange {
     world_.addBody(1, ground, std::nullopt, Pose{{0.0f, -0.5f, 0.0f}, {1, 0, 0, 0}});
     for (int i = 0; i < frisbees; ++i) {
       const Pose apart{{0.5f * static_cast<float>(i), 1.0f, -30.0f}, {1, 0, 0, 0}};
-      discs_.push_back(world_.addBody(100 + static_cast<std::uint64_t>(i), frisbeeCollider(), frisbeeBody(), apart));
+      discs_.push_back(
+          world_.addBody(100 + static_cast<std::uint64_t>(i), frisbeeCollider(), frisbeeBody(), apart));
     }
     // Flights are staggered so every step carries the same mix of fresh and old throws.
     for (int i = 0; i < frisbees; ++i) {
       launch(i);
-      for (int s = 0; s < kStepsPerFlight / frisbees; ++s) step();
+      for (int s = 0; s < kStepsPerFlight / frisbees; ++s)
+        step();
     }
   }
 
@@ -63,16 +64,20 @@ class FrisbeeRange {
     ++steps_;
     const int due = steps_ % kStepsPerFlight;
     const int perDisc = kStepsPerFlight / static_cast<int>(discs_.size());
-    if (perDisc > 0 && due % perDisc == 0 && due / perDisc < static_cast<int>(discs_.size())) launch(due / perDisc);
+    if (perDisc > 0 && due % perDisc == 0 && due / perDisc < static_cast<int>(discs_.size()))
+      launch(due / perDisc);
   }
 
   static glm::vec3 airForce(glm::vec3 v) {
     const float speed = glm::length(v);
-    if (speed < 0.01f) return glm::vec3(0.0f);
+    if (speed < 0.01f)
+      return glm::vec3(0.0f);
     const glm::vec3 along = v / speed;
     const glm::vec3 across = glm::vec3(0.0f, 1.0f, 0.0f) - along.y * along;
     const float acrossLength = glm::length(across);
-    const glm::vec3 lift = acrossLength > 1e-4f ? (kLiftPerSpeedSquared * speed * speed / acrossLength) * across : glm::vec3(0.0f);
+    const glm::vec3 lift = acrossLength > 1e-4f
+                               ? (kLiftPerSpeedSquared * speed * speed / acrossLength) * across
+                               : glm::vec3(0.0f);
     return lift - kDragPerSpeedSquared * speed * v;
   }
 
@@ -95,7 +100,8 @@ class FrisbeeRange {
     const float yaw = place + glm::pi<float>() + 0.8f * (nextRandom() - 0.5f);
     const float climb = 0.05f + 0.2f * nextRandom();
     const glm::vec3 forward = glm::normalize(glm::vec3(std::cos(yaw), climb, std::sin(yaw)));
-    const glm::quat tilt = glm::angleAxis(0.3f * (nextRandom() - 0.5f), glm::vec3(forward.z, 0.0f, -forward.x));
+    const glm::quat tilt =
+        glm::angleAxis(0.3f * (nextRandom() - 0.5f), glm::vec3(forward.z, 0.0f, -forward.x));
     const BodyId disc = discs_[static_cast<std::size_t>(i)];
     world_.setPose(disc, Pose{position, tilt});
     world_.setLinearVelocity(disc, glm::vec3(0.0f));
@@ -120,7 +126,8 @@ void BM_FrisbeeStep(benchmark::State& state) {
     awake += range.awake();
     benchmark::DoNotOptimize(hit);
   }
-  state.counters["awake"] = benchmark::Counter(static_cast<double>(awake), benchmark::Counter::kAvgIterations);
+  state.counters["awake"] =
+      benchmark::Counter(static_cast<double>(awake), benchmark::Counter::kAvgIterations);
   state.counters["ray_hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrisbeeStep)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,6 @@
 // to measure Mesa's software renderer on an X display.
 
 #include <benchmark/benchmark.h>
-
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -61,7 +60,8 @@ std::unique_ptr<Window> openWindow(benchmark::State& state, bool hidden) {
 }
 
 void report(benchmark::State& state, const LevelInFlight& level) {
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["meshes"] = static_cast<double>(level.frame.meshes.size());
   state.counters["frisbees"] = level.frisbees();
 }
@@ -123,7 +123,8 @@ void BM_StartToFirstFrame(benchmark::State& state) {
       state.SkipWithError("cannot start " FRISBEE_BINARY);
       break;
     }
-    if (!game.waitFor(test::ChildProcess::Stream::Err, "window: first frame shown", std::chrono::seconds(30))) {
+    if (!game.waitFor(test::ChildProcess::Stream::Err, "window: first frame shown",
+                      std::chrono::seconds(30))) {
       state.SkipWithError(("no first frame: " + game.transcript(test::ChildProcess::Stream::Err)).c_str());
       break;
     }

@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-Sequence waitOnce(double seconds) { co_await wait(seconds); }
+Sequence waitOnce(double seconds) {
+  co_await wait(seconds);
+}
 
 Sequence finishAtOnce(int* runs) {
   ++*runs;
@@ -101,8 +103,9 @@ void BM_ResumeDue(benchmark::State& state) {
   long due = state.range(1) == 0 ? 0 : state.range(0) / state.range(1);
   state.counters["due"] = static_cast<double>(due);
   if (due > 0) {
-    state.counters["time_per_due"] = benchmark::Counter(
-        static_cast<double>(due), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_due"] =
+        benchmark::Counter(static_cast<double>(due),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   }
 }
 BENCHMARK(BM_ResumeDue)

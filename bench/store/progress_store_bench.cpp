@@ -37,7 +37,8 @@ class StoreOnDisk {
  private:
   static std::filesystem::path makeFolder() {
     std::string pattern = "/tmp/frisbee_store_bench_XXXXXX";
-    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path("/tmp");
+    return mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern)
+                                              : std::filesystem::path("/tmp");
   }
 
   DebugLog log_;

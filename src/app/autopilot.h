@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include <glm/glm.hpp>
+#include <unordered_map>
 
 #include "platform/core/object_id.h"
 

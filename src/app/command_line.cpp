@@ -69,32 +69,40 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
     } else if (flag == "--help" || flag == "-h") {
       options.help = true;
     } else if (flag == "--script") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       options.script = text;
     } else if (flag == "--data-dir") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       options.dataDir = text;
     } else if (flag == "--scene") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       options.scene = text;
     } else if (flag == "--bench") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       options.bench = text;
     } else if (flag == "--screenshot") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       options.screenshot = text;
     } else if (flag == "--seed") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       if (!parseNumber<std::uint64_t>(text, options.seed, 0, UINT64_MAX)) {
         result.error = "--seed needs a whole number";
       }
     } else if (flag == "--fps") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       if (!parseNumber(text, options.framesPerSecond, 1, 1000)) {
         result.error = "--fps needs a whole number from 1 to 1000";
       }
     } else if (flag == "--frames") {
-      if (!value(text)) break;
+      if (!value(text))
+        break;
       if (!parseNumber(text, options.frames, 1, 1000000)) {
         result.error = "--frames needs a whole number from 1 to 1000000";
       }
@@ -109,7 +117,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
     result.error = "--demo, --balance and --bench run headless: add --headless";
   }
   if (result.error.empty() && options.screenshot && (options.headless || options.script)) {
-    result.error = "--screenshot draws in a window: leave out --headless and --script (scripts have a screenshot command)";
+    result.error =
+        "--screenshot draws in a window: leave out --headless and --script (scripts have a screenshot "
+        "command)";
   }
   return result;
 }

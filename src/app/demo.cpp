@@ -4,8 +4,8 @@
 
 #include "app/autopilot.h"
 #include "app/game.h"
-#include "shooting/timer_manager.h"
 #include "shooting/score_show.h"
+#include "shooting/timer_manager.h"
 
 namespace fb {
 namespace {
@@ -80,15 +80,17 @@ int runDemo(const DemoOptions& options, std::ostream& out) {
   out << "demo: the autopilot plays every level (finger speed " << options.fingerSpeed << " px/frame)\n";
   int failures = 0;
   for (int level = 1; level <= 20; ++level) {
-    const LevelOutcome outcome = playLevel(game, "Lv" + std::to_string(level), options.fingerSpeed,
-                                           options.framesPerSecond);
+    const LevelOutcome outcome =
+        playLevel(game, "Lv" + std::to_string(level), options.fingerSpeed, options.framesPerSecond);
     char line[200];
-    std::snprintf(line, sizeof line, "%-5s frisbees hit %2d/%-2d  %-9s  stars %d  coins %3d", outcome.scene.c_str(),
-                  outcome.hit, outcome.frisbees, outcome.rating.c_str(), outcome.stars, outcome.coins);
+    std::snprintf(line, sizeof line, "%-5s frisbees hit %2d/%-2d  %-9s  stars %d  coins %3d",
+                  outcome.scene.c_str(), outcome.hit, outcome.frisbees, outcome.rating.c_str(), outcome.stars,
+                  outcome.coins);
     out << line << '\n';
     failures += outcome.frisbees == 0 ? 1 : 0;
   }
-  out << "demo: total coins " << game.store().getInt("Coin") << ", score " << game.store().getInt("score") << '\n';
+  out << "demo: total coins " << game.store().getInt("Coin") << ", score " << game.store().getInt("score")
+      << '\n';
   return failures == 0 ? 0 : 1;
 }
 

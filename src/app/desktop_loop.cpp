@@ -28,7 +28,9 @@ bool DesktopLoop::screenshot(const std::string& pngFile) {
   return window_.renderer().saveScreenshot(pngFile);
 }
 
-bool DesktopLoop::quitRequested() const { return game_.device().quitRequested; }
+bool DesktopLoop::quitRequested() const {
+  return game_.device().quitRequested;
+}
 
 void DesktopLoop::deliverEvents() {
   events_.clear();

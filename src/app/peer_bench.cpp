@@ -80,7 +80,8 @@ class FrisbeeFlight : public ComponentOf<FrisbeeFlight> {
     engine().physics().setLinearVelocity(body(), glm::vec3(0.0f));
     const float angle = static_cast<float>(random.range(-40, 40)) * 0.01f;
     engine().addForce(self(), glm::vec3(std::sin(angle) * 100.0f, 40.0f, -std::cos(angle) * 100.0f));
-    engine().physics().setAngularVelocity(body(), glm::vec3(0.0f, static_cast<float>(random.range(10, 30)), 0.0f));
+    engine().physics().setAngularVelocity(body(),
+                                          glm::vec3(0.0f, static_cast<float>(random.range(10, 30)), 0.0f));
   }
 
  private:
@@ -139,7 +140,9 @@ struct Bench {
   }
 };
 
-void buildEmpty(Bench& bench) { bench.engine.world().create("Only"); }
+void buildEmpty(Bench& bench) {
+  bench.engine.world().create("Only");
+}
 
 void buildWaits(Bench& bench) {
   GameObject& holder = bench.engine.world().create("Waits");
@@ -211,13 +214,15 @@ int runPeerBench(const std::string& name, std::ostream& out) {
   }
   const auto finished = Clock::now();
   const double startupMs = std::chrono::duration<double, std::milli>(firstFrame - started).count();
-  const double msPerFrame = std::chrono::duration<double, std::milli>(finished - firstFrame).count() / (kFrames - 1);
+  const double msPerFrame =
+      std::chrono::duration<double, std::milli>(finished - firstFrame).count() / (kFrames - 1);
   char line[160];
-  std::snprintf(line, sizeof line, "%s frames=%d ms_per_frame=%.4f startup_ms=%.2f", name.c_str(), kFrames, msPerFrame,
-                startupMs);
+  std::snprintf(line, sizeof line, "%s frames=%d ms_per_frame=%.4f startup_ms=%.2f", name.c_str(), kFrames,
+                msPerFrame, startupMs);
   out << line << '\n';
   std::cerr << name << ": peak resident memory " << peakResidentKilobytes() / 1024.0 << " MB, waits done "
-            << WaitLoop::counter << " (checksum " << WaitLoop::checksum << "), ray hits " << RayProbe::hits << '\n';
+            << WaitLoop::counter << " (checksum " << WaitLoop::checksum << "), ray hits " << RayProbe::hits
+            << '\n';
   return 0;
 }
 

@@ -11,7 +11,12 @@ int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSeco
   if (!frames.advance) {
     frames.advance = [&game](double seconds) { game.frame(seconds); };
   }
-  ScriptContext context{game.engine(), game.store(), game.log(), game.device(), game.random(), framesPerSecond,
+  ScriptContext context{game.engine(),
+                        game.store(),
+                        game.log(),
+                        game.device(),
+                        game.random(),
+                        framesPerSecond,
                         std::move(frames.advance)};
   context.screenshot = std::move(frames.screenshot);
   ScriptRunner runner(std::move(context));

@@ -11,7 +11,7 @@ class Game;
 
 // Where a script's frames go: headless by default, or through a window that draws them.
 struct ScriptFrames {
-  std::function<void(double)> advance;                       // the game's own frame when empty
+  std::function<void(double)> advance;                         // the game's own frame when empty
   std::function<bool(const std::string& pngFile)> screenshot;  // none: the command replies an error
 };
 

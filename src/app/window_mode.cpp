@@ -91,8 +91,9 @@ int withoutDisplay(const CommandLine& options, Game& game, const std::string& er
         std::cerr << "frisbee: " << problem << '\n';
         return 1;
       }
-      return withScript(*options.script,
-                        [&](std::istream& in) { return runScript(game, in, std::cout, options.framesPerSecond); });
+      return withScript(*options.script, [&](std::istream& in) {
+        return runScript(game, in, std::cout, options.framesPerSecond);
+      });
     case Mode::Screenshot:
       std::cerr << "frisbee: " << error << "; no screenshot can be taken\n";
       return 1;
@@ -140,12 +141,11 @@ int runWindow(const CommandLine& options, const GameOptions& gameOptions) {
   DesktopLoop loop(game, *window, options.fullscreen);
   switch (mode) {
     case Mode::Script:
-      return withScript(*options.script,
-                        [&](std::istream& in) {
-                          ScriptFrames drawn{[&loop](double seconds) { loop.frame(seconds); },
-                                             [&loop](const std::string& file) { return loop.screenshot(file); }};
-                          return runScript(game, in, std::cout, options.framesPerSecond, std::move(drawn));
-                        });
+      return withScript(*options.script, [&](std::istream& in) {
+        ScriptFrames drawn{[&loop](double seconds) { loop.frame(seconds); },
+                           [&loop](const std::string& file) { return loop.screenshot(file); }};
+        return runScript(game, in, std::cout, options.framesPerSecond, std::move(drawn));
+      });
     case Mode::Screenshot:
       return screenshot(game, loop, options);
     case Mode::Play:

@@ -12,7 +12,9 @@ const ComponentType& LoadInTime::describe() {
   return type;
 }
 
-void LoadInTime::start() { startSequence(Tunggu()); }
+void LoadInTime::start() {
+  startSequence(Tunggu());
+}
 
 Sequence LoadInTime::Tunggu() {
   co_await wait(static_cast<double>(Time));

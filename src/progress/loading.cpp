@@ -7,7 +7,8 @@
 namespace fb {
 
 const ComponentType& Loading::describe() {
-  static const ComponentType type = ComponentTypeBuilder<Loading>("Loading").field("NameLv", &Loading::NameLv).build();
+  static const ComponentType type =
+      ComponentTypeBuilder<Loading>("Loading").field("NameLv", &Loading::NameLv).build();
   return type;
 }
 

@@ -7,7 +7,9 @@
 namespace fb {
 namespace {
 
-std::string clearingScene(int level) { return level == 1 ? "Level" : keys::family(keys::Level, level); }
+std::string clearingScene(int level) {
+  return level == 1 ? "Level" : keys::family(keys::Level, level);
+}
 
 }  // namespace
 
@@ -40,18 +42,44 @@ void LvSelect::start() {
   }
 }
 
-void LvSelect::lV1() { engine().loadScene(clearingScene(1)); }
-void LvSelect::lV2() { engine().loadScene(clearingScene(2)); }
-void LvSelect::lV3() { engine().loadScene(clearingScene(3)); }
-void LvSelect::lV4() { engine().loadScene(clearingScene(4)); }
-void LvSelect::lV5() { engine().loadScene(clearingScene(5)); }
-void LvSelect::lV6() { engine().loadScene(clearingScene(6)); }
-void LvSelect::lV7() { engine().loadScene(clearingScene(7)); }
-void LvSelect::lV8() { engine().loadScene(clearingScene(8)); }
-void LvSelect::lV9() { engine().loadScene(clearingScene(9)); }
-void LvSelect::lV10() { engine().loadScene(clearingScene(10)); }
-void LvSelect::lV11() { engine().loadScene(clearingScene(11)); }
-void LvSelect::lV12() { engine().loadScene(clearingScene(12)); }
-void LvSelect::KeMenu() { engine().loadScene("Menu"); }
+void LvSelect::lV1() {
+  engine().loadScene(clearingScene(1));
+}
+void LvSelect::lV2() {
+  engine().loadScene(clearingScene(2));
+}
+void LvSelect::lV3() {
+  engine().loadScene(clearingScene(3));
+}
+void LvSelect::lV4() {
+  engine().loadScene(clearingScene(4));
+}
+void LvSelect::lV5() {
+  engine().loadScene(clearingScene(5));
+}
+void LvSelect::lV6() {
+  engine().loadScene(clearingScene(6));
+}
+void LvSelect::lV7() {
+  engine().loadScene(clearingScene(7));
+}
+void LvSelect::lV8() {
+  engine().loadScene(clearingScene(8));
+}
+void LvSelect::lV9() {
+  engine().loadScene(clearingScene(9));
+}
+void LvSelect::lV10() {
+  engine().loadScene(clearingScene(10));
+}
+void LvSelect::lV11() {
+  engine().loadScene(clearingScene(11));
+}
+void LvSelect::lV12() {
+  engine().loadScene(clearingScene(12));
+}
+void LvSelect::KeMenu() {
+  engine().loadScene("Menu");
+}
 
 }  // namespace fb

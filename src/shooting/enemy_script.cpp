@@ -21,7 +21,9 @@ const ComponentType& EnemyScript::describe() {
   return type;
 }
 
-void EnemyScript::start() { TimerManager::Allfresbe -= 1.0f; }
+void EnemyScript::start() {
+  TimerManager::Allfresbe -= 1.0f;
+}
 
 void EnemyScript::fixedUpdate() {
   timer += engine().fixedDeltaTime();

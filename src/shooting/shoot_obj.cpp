@@ -34,7 +34,8 @@ void ShootOBJ::update() {
 // The copy lowers the count itself when it starts, so launchers firing in the same frame can
 // overshoot the level's number of frisbees.
 void ShootOBJ::shootFresbe() {
-  const ObjectRef frisbee = engine().instantiate(projectile, object().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  const ObjectRef frisbee =
+      engine().instantiate(projectile, object().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (frisbee.empty()) {
     return;
   }

@@ -18,7 +18,7 @@ struct GunFeel {
 
 // Index: the stored gun level 0..8 (0 is gun 1, never chosen).
 constexpr GunFeel kGunFeel[] = {
-    {60, 0.2f, 10}, {60, 0.2f, 10}, {70, 0.3f, 8}, {80, 0.5f, 5},  {90, 0.8f, 4},
+    {60, 0.2f, 10}, {60, 0.2f, 10}, {70, 0.3f, 8},     {80, 0.5f, 5}, {90, 0.8f, 4},
     {100, 1, 3},    {110, 1.2f, 2}, {120, 1.5f, 1.5f}, {150, 2, 1},
 };
 

@@ -31,7 +31,9 @@ const ComponentType& CloseObj::describe() {
   return type;
 }
 
-void CloseObj::OnClose() { engine().setActive(ClodeOBj, !onClose); }
+void CloseObj::OnClose() {
+  engine().setActive(ClodeOBj, !onClose);
+}
 
 const ComponentType& DelayON::describe() {
   static const ComponentType type = ComponentTypeBuilder<DelayON>("DelayON")
@@ -42,7 +44,9 @@ const ComponentType& DelayON::describe() {
   return type;
 }
 
-void DelayON::start() { startSequence(ObjONdone()); }
+void DelayON::start() {
+  startSequence(ObjONdone());
+}
 
 // What to do is read when the wait begins; later changes to the fields do not count.
 Sequence DelayON::ObjONdone() {
@@ -59,7 +63,9 @@ const ComponentType& DestroyInTime::describe() {
   return type;
 }
 
-void DestroyInTime::start() { engine().destroyAfter(HitFx, static_cast<double>(TimeDes)); }
+void DestroyInTime::start() {
+  engine().destroyAfter(HitFx, static_cast<double>(TimeDes));
+}
 
 const ComponentType& FaceCamera::describe() {
   static const ComponentType type =
@@ -108,7 +114,9 @@ const ComponentType& FixdScale::describe() {
   return type;
 }
 
-void FixdScale::update() { object().local.scale = object().local.scale; }
+void FixdScale::update() {
+  object().local.scale = object().local.scale;
+}
 
 const ComponentType& Point::describe() {
   static const ComponentType type = ComponentTypeBuilder<Point>("Point").build();

@@ -106,7 +106,8 @@ class ChildProcess {
   std::optional<std::string> readLine(Stream stream, Millis timeout) {
     std::unique_lock lock(mutex_);
     auto& lines = buffer(stream).lines;
-    if (!arrived_.wait_for(lock, timeout, [&] { return !lines.empty() || buffer(stream).closed; }) || lines.empty()) {
+    if (!arrived_.wait_for(lock, timeout, [&] { return !lines.empty() || buffer(stream).closed; }) ||
+        lines.empty()) {
       return std::nullopt;
     }
     std::string line = std::move(lines.front());

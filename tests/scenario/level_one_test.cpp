@@ -1,13 +1,13 @@
 // The first shooting level, played from its real scene file with scripted input: once with
 // every frisbee shot down, once left alone until the time runs out.
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <glm/glm.hpp>
 #include <map>
 #include <optional>
 #include <string>
-
-#include <glm/glm.hpp>
-#include <gtest/gtest.h>
 
 #include "shooting/scripted_game.h"
 
@@ -21,7 +21,9 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr const char* kCrosshair = "HUD/Crosshair";
 constexpr const char* kPanel = "HUD/ResultPanel";
 
-glm::vec2 pointOf(const json& v) { return {v[0].get<float>(), v[1].get<float>()}; }
+glm::vec2 pointOf(const json& v) {
+  return {v[0].get<float>(), v[1].get<float>()};
+}
 
 // Plays like a steady thumb: each frame it drags the crosshair onto the frisbee nearest to it,
 // aimed where the frisbee will be when the crosshair gets there, and only inside the
@@ -48,7 +50,8 @@ class Marksman {
       seen[frisbee] = point;
       const auto last = lastSeen_.find(frisbee);
       // The drag lands this frame and the shot comes the frame after: two frames ahead.
-      const glm::vec2 ahead = point + (last == lastSeen_.end() ? glm::vec2(0.0f) : 2.0f * (point - last->second));
+      const glm::vec2 ahead =
+          point + (last == lastSeen_.end() ? glm::vec2(0.0f) : 2.0f * (point - last->second));
       if (glm::any(glm::lessThan(ahead, low)) || glm::any(glm::greaterThan(ahead, high))) {
         continue;
       }

@@ -1,8 +1,8 @@
 // A frisbee's points by age and kind, and its single break-up.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "scripted_game.h"
 

@@ -5,12 +5,12 @@
 // real scenes). Direct access to the engine is there for what no command can do, such as
 // setting the global time scale or running one long frame.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/game.h"
 #include "platform/script/script_runner.h"
@@ -72,7 +72,8 @@ class ScriptedGame {
   json field(const std::string& path, const std::string& component, const std::string& name) {
     return inspect(path)["components"][component][name];
   }
-  void setField(const std::string& path, const std::string& component, const std::string& name, const json& value) {
+  void setField(const std::string& path, const std::string& component, const std::string& name,
+                const json& value) {
     cmd({{"cmd", "set_field"}, {"path", path}, {"component", component}, {"field", name}, {"value", value}});
   }
   bool active(const std::string& path) { return inspect(path)["active"].get<bool>(); }
@@ -87,7 +88,9 @@ class ScriptedGame {
     const json values = store();
     return values.contains(key) ? values[key]["int"].get<int>() : 0;
   }
-  void storeSet(const std::string& key, int value) { cmd({{"cmd", "store_set"}, {"key", key}, {"int", value}}); }
+  void storeSet(const std::string& key, int value) {
+    cmd({{"cmd", "store_set"}, {"key", key}, {"int", value}});
+  }
 
   // Paths of the shown objects that carry the component.
   std::vector<std::string> shownWith(const std::string& component) {
@@ -100,9 +103,7 @@ class ScriptedGame {
     }
     return paths;
   }
-  bool exists(const std::string& path) {
-    return game_.engine().world().findByPath(path).valid();
-  }
+  bool exists(const std::string& path) { return game_.engine().world().findByPath(path).valid(); }
 
   Game& game() { return game_; }
   Engine& engine() { return game_.engine(); }

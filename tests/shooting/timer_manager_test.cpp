@@ -1,8 +1,8 @@
 // The level manager's rating, reward and end, over a scene whose counters the tests set.
 
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "scripted_game.h"
 
@@ -38,12 +38,10 @@ struct BandCase {
 
 // Between 10 and 30 percent no band applies: 1 and 2 broken keep the "FINE" of the first frame.
 const BandCase kBands[] = {
-    {0, "FINE", "star0", 50, 0, 0},        {1, "FINE", "star0", 50, 0, 0},
-    {2, "FINE", "star0", 50, 0, 0},        {3, "NICE", "star1", 85, 1, 0},
-    {4, "NICE", "star1", 85, 1, 0},        {5, "NICE", "star1", 85, 1, 0},
-    {6, "NICE", "star1", 85, 1, 0},        {7, "NICE", "star1", 85, 1, 0},
-    {8, "GOOD", "star2", 100, 2, 0},       {9, "GOOD", "star2", 100, 2, 0},
-    {10, "EXCELLENT", "star3", 200, 3, 1},
+    {0, "FINE", "star0", 50, 0, 0},  {1, "FINE", "star0", 50, 0, 0},        {2, "FINE", "star0", 50, 0, 0},
+    {3, "NICE", "star1", 85, 1, 0},  {4, "NICE", "star1", 85, 1, 0},        {5, "NICE", "star1", 85, 1, 0},
+    {6, "NICE", "star1", 85, 1, 0},  {7, "NICE", "star1", 85, 1, 0},        {8, "GOOD", "star2", 100, 2, 0},
+    {9, "GOOD", "star2", 100, 2, 0}, {10, "EXCELLENT", "star3", 200, 3, 1},
 };
 
 TEST(TimerManagerRating, BandsByFrisbeesBrokenOfTen) {
@@ -73,8 +71,8 @@ TEST(TimerManagerRating, StoredStarsAreNeverLowered) {
     int storedAfter;
   };
   const Case cases[] = {
-      {2, 0, 2}, {2, 3, 2}, {2, 8, 2}, {2, 10, 3},
-      {-1, 0, 0},  // only a negative stored value is raised by "FINE"
+      {2, 0, 2},  {2, 3, 2},  {2, 8, 2},
+      {2, 10, 3}, {-1, 0, 0},  // only a negative stored value is raised by "FINE"
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.storedBefore << ", " << c.broken << " broken");

@@ -1,10 +1,10 @@
 // The small scene behaviours that have logic of their own.
 
-#include <cmath>
+#include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
-#include <gtest/gtest.h>
 
 #include "scripted_game.h"
 
@@ -14,7 +14,9 @@ namespace {
 using test_support::json;
 using test_support::ScriptedGame;
 
-glm::vec3 vec3Of(const json& v) { return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()}; }
+glm::vec3 vec3Of(const json& v) {
+  return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
 glm::quat quatOf(const json& v) {
   return glm::quat(v[3].get<float>(), v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
 }
@@ -27,7 +29,7 @@ TEST(LimitMove, HoldsTheObjectInsideTheScreenRectangle) {
     const char* object;
     glm::vec3 after;
   } cases[] = {
-      {"Low", {20, 460, 3}},    // from (5, 500, 3)
+      {"Low", {20, 460, 3}},  // from (5, 500, 3)
       {"Inside", {400, 300, 3}},
       {"High", {780, 20, -2}},  // from (900, -10, -2)
       {"Edge", {20, 460, 0}},

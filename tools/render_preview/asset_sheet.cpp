@@ -45,11 +45,13 @@ Image assetSheet(GeneratedAssets& assets, int cell) {
   }
   int index = 0;
   for (const auto name : pictures) {
-    blit(sheet, *assets.picture(name), (index % columns) * (cell + 8) + 4, (index / columns) * (cell + 8) + 4, cell);
+    blit(sheet, *assets.picture(name), (index % columns) * (cell + 8) + 4, (index / columns) * (cell + 8) + 4,
+         cell);
     ++index;
   }
   for (const auto name : textures) {
-    blit(sheet, *assets.texture(name), (index % columns) * (cell + 8) + 4, (index / columns) * (cell + 8) + 4, cell);
+    blit(sheet, *assets.texture(name), (index % columns) * (cell + 8) + 4, (index / columns) * (cell + 8) + 4,
+         cell);
     ++index;
   }
   return sheet;

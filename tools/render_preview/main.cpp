@@ -9,12 +9,11 @@
 #include <fstream>
 #include <string>
 
+#include "asset_sheet.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
 #include "platform/assets/wav_file.h"
 #include "platform/render/png_file.h"
-
-#include "asset_sheet.h"
 #include "preview_frames.h"
 
 namespace {

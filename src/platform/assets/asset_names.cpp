@@ -9,22 +9,23 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array meshes{
-    "cube"sv,     "sphere"sv,   "cylinder"sv, "plane"sv,    "frisbee"sv, "frisbee_special"sv,
-    "launcher"sv, "fragment"sv, "burst"sv,    "gun"sv,      "room"sv,    "target_stand"sv,
+    "cube"sv,     "sphere"sv,   "cylinder"sv, "plane"sv, "frisbee"sv, "frisbee_special"sv,
+    "launcher"sv, "fragment"sv, "burst"sv,    "gun"sv,   "room"sv,    "target_stand"sv,
 };
 
 constexpr std::array textures{
-    "white"sv, "floor"sv, "wall"sv, "wood"sv, "metal"sv, "frisbee"sv, "frisbee_special"sv, "launcher"sv,
-    "gun1"sv,  "gun2"sv,  "gun3"sv, "gun4"sv, "gun5"sv,  "gun6"sv,    "gun7"sv,            "gun8"sv,
+    "white"sv,    "floor"sv, "wall"sv, "wood"sv, "metal"sv, "frisbee"sv, "frisbee_special"sv,
+    "launcher"sv, "gun1"sv,  "gun2"sv, "gun3"sv, "gun4"sv,  "gun5"sv,    "gun6"sv,
+    "gun7"sv,     "gun8"sv,
 };
 
 constexpr std::array pictures{
-    "white"sv,       "star0"sv,        "star1"sv,       "star2"sv,        "star3"sv,      "button"sv,
-    "button_round"sv, "panel"sv,       "panel_dark"sv,  "crosshair"sv,    "flash"sv,      "icon_slowmo"sv,
-    "icon_coin"sv,   "icon_timer"sv,   "icon_frisbee"sv, "icon_back"sv,   "icon_pause"sv, "lock"sv,
-    "gun_icon1"sv,   "gun_icon2"sv,    "gun_icon3"sv,   "gun_icon4"sv,    "gun_icon5"sv,  "gun_icon6"sv,
-    "gun_icon7"sv,   "gun_icon8"sv,    "trophy1"sv,     "trophy2"sv,      "trophy3"sv,    "prize"sv,
-    "logo"sv,        "vignette"sv,
+    "white"sv,        "star0"sv,      "star1"sv,        "star2"sv,     "star3"sv,      "button"sv,
+    "button_round"sv, "panel"sv,      "panel_dark"sv,   "crosshair"sv, "flash"sv,      "icon_slowmo"sv,
+    "icon_coin"sv,    "icon_timer"sv, "icon_frisbee"sv, "icon_back"sv, "icon_pause"sv, "lock"sv,
+    "gun_icon1"sv,    "gun_icon2"sv,  "gun_icon3"sv,    "gun_icon4"sv, "gun_icon5"sv,  "gun_icon6"sv,
+    "gun_icon7"sv,    "gun_icon8"sv,  "trophy1"sv,      "trophy2"sv,   "trophy3"sv,    "prize"sv,
+    "logo"sv,         "vignette"sv,
 };
 
 constexpr std::array clips{

@@ -64,7 +64,9 @@ void Canvas::fill(const Shape& shape, const Paint& paint, float feather) {
   }
 }
 
-void Canvas::fill(const Shape& shape, glm::vec4 color, float feather) { fill(shape, paints::solid(color), feather); }
+void Canvas::fill(const Shape& shape, glm::vec4 color, float feather) {
+  fill(shape, paints::solid(color), feather);
+}
 
 void Canvas::stroke(const Shape& shape, float thickness, glm::vec4 color) {
   const float half = thickness * 0.5f;

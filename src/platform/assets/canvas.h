@@ -5,9 +5,8 @@
 // Pixel (x, y) has its centre at (x + 0.5, y + 0.5); y grows downwards.
 
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/assets/image.h"
 #include "platform/assets/shape.h"

@@ -12,7 +12,8 @@ namespace {
 
 // Looks `name` up in `cache`, else makes it with `recipe` if the name is listed for `kind`.
 template <typename T, typename Recipe>
-const T* cached(std::map<std::string, T, std::less<>>& cache, AssetKind kind, std::string_view name, Recipe&& recipe) {
+const T* cached(std::map<std::string, T, std::less<>>& cache, AssetKind kind, std::string_view name,
+                Recipe&& recipe) {
   if (auto it = cache.find(name); it != cache.end()) {
     return &it->second;
   }

@@ -22,7 +22,9 @@ const std::array<GunStyle, 8> kStyles{{
     {hexColor(0xFFC83D), hexColor(0xFFFFFF), hexColor(0xFFE27A, 0.8f), P::Jewels},
 }};
 
-float fract(float v) { return v - std::floor(v); }
+float fract(float v) {
+  return v - std::floor(v);
+}
 
 glm::vec4 hexes(const GunStyle& s, glm::vec2 p) {
   // Distance to the nearest hexagon centre on a tiling lattice: thin glowing cell borders.
@@ -73,7 +75,8 @@ glm::vec4 patternColor(const GunStyle& s, glm::vec2 p) {
     }
     case P::Carbon: {
       const glm::vec2 w{fract(p.x * 16.0f), fract(p.y * 16.0f)};
-      const bool odd = (static_cast<int>(std::floor(p.x * 16.0f)) + static_cast<int>(std::floor(p.y * 16.0f))) % 2 != 0;
+      const bool odd =
+          (static_cast<int>(std::floor(p.x * 16.0f)) + static_cast<int>(std::floor(p.y * 16.0f))) % 2 != 0;
       const float weave = 0.6f + 0.4f * std::sin((odd ? w.x : w.y) * 3.14159f);
       const glm::vec4 base = s.accent * (0.7f + 0.5f * weave);
       const float rib = fract(p.y * 2.0f);
@@ -95,7 +98,9 @@ glm::vec4 patternColor(const GunStyle& s, glm::vec2 p) {
 
 }  // namespace
 
-const GunStyle& gunStyle(int gun) { return kStyles[(gun >= 1 && gun <= 8) ? gun - 1 : 0]; }
+const GunStyle& gunStyle(int gun) {
+  return kStyles[(gun >= 1 && gun <= 8) ? gun - 1 : 0];
+}
 
 glm::vec4 gunPatternColor(const GunStyle& style, glm::vec2 p) {
   glm::vec4 c = glm::clamp(patternColor(style, p), 0.0f, 1.0f);

@@ -17,7 +17,9 @@ struct Image {
   // Texture coordinates repeat across a surface (3D textures) rather than clamp (UI pictures).
   bool repeat = false;
 
-  const std::uint8_t* pixel(int x, int y) const { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* pixel(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
 };
 
 }  // namespace fb

@@ -18,7 +18,9 @@ glm::vec2 profileNormal(const ProfilePoint& a, const ProfilePoint& b) {
 
 }  // namespace
 
-MeshBuilder::MeshBuilder() { mesh_.parts.push_back({0, 0, ""}); }
+MeshBuilder::MeshBuilder() {
+  mesh_.parts.push_back({0, 0, ""});
+}
 
 void MeshBuilder::beginPart(std::string texture) {
   MeshPart& current = mesh_.parts.back();
@@ -53,8 +55,9 @@ void MeshBuilder::quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::
   add(c, normal, uvC, color_);
   add(d, normal, uvD, color_);
   const bool counterClockwise = glm::dot(glm::cross(b - a, c - a), normal) >= 0.0f;
-  const std::array<std::uint32_t, 6> order = counterClockwise ? std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}
-                                                              : std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2};
+  const std::array<std::uint32_t, 6> order = counterClockwise
+                                                 ? std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3}
+                                                 : std::array<std::uint32_t, 6>{0, 2, 1, 0, 3, 2};
   for (const std::uint32_t i : order) {
     mesh_.indices.push_back(base + i);
   }
@@ -76,7 +79,8 @@ void MeshBuilder::box(glm::vec3 center, glm::vec3 h, float uvPerMetre) {
         return p;
       };
       const glm::vec2 size{2.0f * h[u] * k, 2.0f * h[w] * k};
-      quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n, {0, 0}, {size.x, 0}, size, {0, size.y});
+      quad(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1), n, {0, 0}, {size.x, 0}, size,
+           {0, size.y});
     }
   }
 }
@@ -141,8 +145,9 @@ void MeshBuilder::cylinder(glm::vec3 center, float radius, float height, int seg
   const float h = height * 0.5f;
   const glm::mat4 saved = transform_;
   setTransform(saved * glm::mat4{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {center, 1}});
-  lathe({{0.0f, h, 0.0f, false}, {radius, h, 0.1f, false}, {radius, -h, 0.9f, false}, {0.0f, -h, 1.0f, false}},
-        segments);
+  lathe(
+      {{0.0f, h, 0.0f, false}, {radius, h, 0.1f, false}, {radius, -h, 0.9f, false}, {0.0f, -h, 1.0f, false}},
+      segments);
   setTransform(saved);
 }
 

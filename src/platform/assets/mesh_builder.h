@@ -4,10 +4,9 @@
 // transform and takes the current colour; faces come out counter-clockwise seen from outside.
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/assets/mesh_data.h"
 
@@ -18,8 +17,8 @@ namespace fb {
 struct ProfilePoint {
   float radius = 0.0f;
   float y = 0.0f;
-  float v = 0.0f;       // texture coordinate along the profile
-  bool smooth = true;   // false: a crease, the faces on either side keep their own normals
+  float v = 0.0f;      // texture coordinate along the profile
+  bool smooth = true;  // false: a crease, the faces on either side keep their own normals
 };
 
 class MeshBuilder {
@@ -32,8 +31,8 @@ class MeshBuilder {
   void setColor(glm::vec4 color) { color_ = color; }
 
   // A quad given by its corners in order around it; the winding follows `normal`.
-  void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal, glm::vec2 uvA, glm::vec2 uvB,
-            glm::vec2 uvC, glm::vec2 uvD);
+  void quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 normal, glm::vec2 uvA,
+            glm::vec2 uvB, glm::vec2 uvC, glm::vec2 uvD);
   // An axis-aligned box; texture coordinates are metres times `uvPerMetre` on every face.
   void box(glm::vec3 center, glm::vec3 halfSize, float uvPerMetre = 1.0f);
   // Revolves `profile` around the y axis in `segments` steps; `uv` maps (profile v, angle in

@@ -4,10 +4,9 @@
 // of each model is written beside its recipe in mesh_recipes.h.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace fb {
 

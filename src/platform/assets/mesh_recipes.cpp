@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/assets/asset_random.h"
 #include "platform/assets/mesh_builder.h"
@@ -22,7 +21,9 @@ using glm::vec4;
 
 constexpr float kPi = 3.14159265358979f;
 
-glm::mat4 translation(vec3 by) { return glm::translate(glm::mat4(1.0f), by); }
+glm::mat4 translation(vec3 by) {
+  return glm::translate(glm::mat4(1.0f), by);
+}
 
 MeshData cube() {
   MeshBuilder b;
@@ -44,13 +45,15 @@ MeshData cylinder() {
 
 MeshData plane() {
   MeshBuilder b;
-  b.quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}, {0, 1, 0}, {0, 0}, {1, 0}, {1, 1},
-         {0, 1});
+  b.quad({-0.5f, 0, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {-0.5f, 0, -0.5f}, {0, 1, 0}, {0, 0}, {1, 0},
+         {1, 1}, {0, 1});
   return b.finish();
 }
 
 // Polar texture mapping of the frisbee textures: profile v 0 is the disc's centre, 1 its rim.
-vec2 polarUv(float v, float angle) { return vec2(0.5f) + 0.5f * v * vec2(std::sin(angle), std::cos(angle)); }
+vec2 polarUv(float v, float angle) {
+  return vec2(0.5f) + 0.5f * v * vec2(std::sin(angle), std::cos(angle));
+}
 
 // A flying disc 1 m across: domed top, rounded rim, hollow underside with an inner lip.
 MeshData frisbee(bool special) {
@@ -90,7 +93,8 @@ MeshData frisbee(bool special) {
 MeshData launcher() {
   MeshBuilder b;
   b.beginPart("launcher");
-  const glm::mat4 pivot = translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), glm::radians(60.0f), {1, 0, 0});
+  const glm::mat4 pivot =
+      translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), glm::radians(60.0f), {1, 0, 0});
   b.setTransform(pivot);
   b.setColor(hexColor(0x2B2F3A));
   b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, 24);
@@ -111,7 +115,10 @@ MeshData launcher() {
   b.setColor(hexColor(0xD8DDE6));
   b.box({0.0f, 0.2f, 0.0f}, {0.5f, 0.04f, 0.5f}, 1.5f);
   b.setTransform(translation({0.0f, 0.3f, 0.0f}));
-  b.lathe({{0.0f, 0.06f, 0, false}, {0.38f, 0.06f, 0.2f, false}, {0.4f, 0.0f, 0.3f, true}, {0.4f, -0.06f, 0.4f, false},
+  b.lathe({{0.0f, 0.06f, 0, false},
+           {0.38f, 0.06f, 0.2f, false},
+           {0.4f, 0.0f, 0.3f, true},
+           {0.4f, -0.06f, 0.4f, false},
            {0.0f, -0.06f, 1.0f, false}},
           24);
   b.setTransform(glm::mat4(1.0f));
@@ -137,7 +144,8 @@ MeshData launcher() {
 MeshData fragment() {
   MeshBuilder b;
   b.beginPart("frisbee");
-  const std::vector<vec2> outline{{0.0f, 0.14f}, {0.12f, 0.05f}, {0.09f, -0.1f}, {-0.04f, -0.12f}, {-0.13f, 0.02f}};
+  const std::vector<vec2> outline{
+      {0.0f, 0.14f}, {0.12f, 0.05f}, {0.09f, -0.1f}, {-0.04f, -0.12f}, {-0.13f, 0.02f}};
   const float h = 0.02f;
   const vec2 uvCentre{0.5f, 0.78f};
   auto uvOf = [&](vec2 p) { return uvCentre + p * 0.4f; };
@@ -146,17 +154,18 @@ MeshData fragment() {
     const vec2 a = outline[0];
     const vec2 c1 = outline[i];
     const vec2 c2 = outline[i + 1];
-    b.quad({a.x, h, a.y}, {c1.x, h, c1.y}, {c2.x, h, c2.y}, {c2.x, h, c2.y}, {0, 1, 0}, uvOf(a), uvOf(c1), uvOf(c2),
-           uvOf(c2));
-    b.quad({a.x, -h, a.y}, {c1.x, -h, c1.y}, {c2.x, -h, c2.y}, {c2.x, -h, c2.y}, {0, -1, 0}, uvOf(a), uvOf(c1),
+    b.quad({a.x, h, a.y}, {c1.x, h, c1.y}, {c2.x, h, c2.y}, {c2.x, h, c2.y}, {0, 1, 0}, uvOf(a), uvOf(c1),
            uvOf(c2), uvOf(c2));
+    b.quad({a.x, -h, a.y}, {c1.x, -h, c1.y}, {c2.x, -h, c2.y}, {c2.x, -h, c2.y}, {0, -1, 0}, uvOf(a),
+           uvOf(c1), uvOf(c2), uvOf(c2));
   }
   for (std::size_t i = 0; i < n; ++i) {
     const vec2 p = outline[i];
     const vec2 q = outline[(i + 1) % n];
     const vec2 edge = q - p;
     const vec3 normal = glm::normalize(vec3(-edge.y, 0.0f, edge.x));
-    b.quad({p.x, h, p.y}, {q.x, h, q.y}, {q.x, -h, q.y}, {p.x, -h, p.y}, normal, uvOf(p), uvOf(q), uvOf(q), uvOf(p));
+    b.quad({p.x, h, p.y}, {q.x, h, q.y}, {q.x, -h, q.y}, {p.x, -h, p.y}, normal, uvOf(p), uvOf(q), uvOf(q),
+           uvOf(p));
   }
   MeshData mesh = b.finish();
   // Quads with a repeated corner above carry one empty triangle each; drop them.
@@ -212,15 +221,21 @@ MeshData gun() {
   b.box({0.0f, 0.0f, 0.0f}, {0.07f, 0.08f, 0.24f}, 3.0f);
   b.box({0.0f, 0.1f, -0.04f}, {0.05f, 0.03f, 0.16f}, 3.0f);
   b.box({0.0f, -0.02f, -0.3f}, {0.06f, 0.06f, 0.08f}, 3.0f);
-  b.setTransform(translation({0.0f, -0.16f, -0.12f}) * glm::rotate(glm::mat4(1.0f), glm::radians(-15.0f), {1, 0, 0}));
+  b.setTransform(translation({0.0f, -0.16f, -0.12f}) *
+                 glm::rotate(glm::mat4(1.0f), glm::radians(-15.0f), {1, 0, 0}));
   b.box({0.0f, 0.0f, 0.0f}, {0.05f, 0.12f, 0.06f}, 3.0f);
   b.setTransform(glm::mat4(1.0f));
   b.beginPart("metal");
   b.setColor(hexColor(0x4A5060));
   b.setTransform(translation({0.0f, 0.0f, 0.34f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0}));
-  b.lathe({{0.0f, 0.1f, 0, false}, {0.025f, 0.1f, 0.1f, false}, {0.025f, 0.16f, 0.2f, false},
-           {0.055f, 0.16f, 0.3f, false}, {0.055f, 0.12f, 0.4f, false}, {0.04f, 0.12f, 0.5f, false},
-           {0.04f, 0.0f, 0.9f, false}, {0.0f, 0.0f, 1.0f, false}},
+  b.lathe({{0.0f, 0.1f, 0, false},
+           {0.025f, 0.1f, 0.1f, false},
+           {0.025f, 0.16f, 0.2f, false},
+           {0.055f, 0.16f, 0.3f, false},
+           {0.055f, 0.12f, 0.4f, false},
+           {0.04f, 0.12f, 0.5f, false},
+           {0.04f, 0.0f, 0.9f, false},
+           {0.0f, 0.0f, 1.0f, false}},
           20);
   b.setTransform(translation({0.0f, 0.17f, 0.02f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0}));
   b.cylinder({0.0f, 0.0f, 0.0f}, 0.035f, 0.26f, 16);
@@ -239,11 +254,15 @@ MeshData targetStand() {
   MeshBuilder b;
   b.beginPart("white");
   b.setColor(hexColor(0x3A3F4C));
-  b.lathe({{0.0f, 0.08f, 0, false}, {0.3f, 0.08f, 0.3f, false}, {0.35f, 0.0f, 0.6f, false}, {0.0f, 0.0f, 1.0f, false}},
+  b.lathe({{0.0f, 0.08f, 0, false},
+           {0.3f, 0.08f, 0.3f, false},
+           {0.35f, 0.0f, 0.6f, false},
+           {0.0f, 0.0f, 1.0f, false}},
           24);
   b.setColor(hexColor(0xB8C0CE));
   b.cylinder({0.0f, 0.6f, 0.0f}, 0.04f, 1.04f, 12);
-  const glm::mat4 face = translation({0.0f, 1.3f, 0.05f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0});
+  const glm::mat4 face =
+      translation({0.0f, 1.3f, 0.05f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0});
   b.setTransform(face);
   b.setColor(hexColor(0xFFFFFF));
   // The rim and a plain back, then the rings on the face only: the back is never seen from the
@@ -271,13 +290,13 @@ MeshData room() {
   b.beginPart("wall");
   const float tile = 0.5f;  // wall texture repeats every 2 m
   // Back, left, right, front walls, faces turned inwards.
-  b.quad({-kX, 0, kBack}, {kX, 0, kBack}, {kX, kTop, kBack}, {-kX, kTop, kBack}, {0, 0, 1}, {0, 0}, {2 * kX * tile, 0},
-         {2 * kX * tile, kTop * tile}, {0, kTop * tile});
+  b.quad({-kX, 0, kBack}, {kX, 0, kBack}, {kX, kTop, kBack}, {-kX, kTop, kBack}, {0, 0, 1}, {0, 0},
+         {2 * kX * tile, 0}, {2 * kX * tile, kTop * tile}, {0, kTop * tile});
   const float depth = (kFront - kBack) * tile;
-  b.quad({-kX, 0, kFront}, {-kX, 0, kBack}, {-kX, kTop, kBack}, {-kX, kTop, kFront}, {1, 0, 0}, {0, 0}, {depth, 0},
-         {depth, kTop * tile}, {0, kTop * tile});
-  b.quad({kX, 0, kBack}, {kX, 0, kFront}, {kX, kTop, kFront}, {kX, kTop, kBack}, {-1, 0, 0}, {0, 0}, {depth, 0},
-         {depth, kTop * tile}, {0, kTop * tile});
+  b.quad({-kX, 0, kFront}, {-kX, 0, kBack}, {-kX, kTop, kBack}, {-kX, kTop, kFront}, {1, 0, 0}, {0, 0},
+         {depth, 0}, {depth, kTop * tile}, {0, kTop * tile});
+  b.quad({kX, 0, kBack}, {kX, 0, kFront}, {kX, kTop, kFront}, {kX, kTop, kBack}, {-1, 0, 0}, {0, 0},
+         {depth, 0}, {depth, kTop * tile}, {0, kTop * tile});
   b.quad({kX, 0, kFront}, {-kX, 0, kFront}, {-kX, kTop, kFront}, {kX, kTop, kFront}, {0, 0, -1}, {0, 0},
          {2 * kX * tile, 0}, {2 * kX * tile, kTop * tile}, {0, kTop * tile});
   b.setColor(vec4(1.08f, 1.08f, 1.08f, 1.0f));
@@ -287,7 +306,8 @@ MeshData room() {
   b.setColor(vec4(1.6f, 1.6f, 1.5f, 1.0f));
   for (float z = kBack + 3.0f; z < kFront - 1.0f; z += 5.0f) {
     b.quad({-2.5f, kTop - 0.01f, z}, {2.5f, kTop - 0.01f, z}, {2.5f, kTop - 0.01f, z + 1.0f},
-           {-2.5f, kTop - 0.01f, z + 1.0f}, {0, -1, 0}, {0.1f, 0.1f}, {0.1f, 0.1f}, {0.1f, 0.1f}, {0.1f, 0.1f});
+           {-2.5f, kTop - 0.01f, z + 1.0f}, {0, -1, 0}, {0.1f, 0.1f}, {0.1f, 0.1f}, {0.1f, 0.1f},
+           {0.1f, 0.1f});
   }
   // A big painted target on the back wall.
   const std::vector<std::uint32_t> rings{0xFF6B5C, 0xFFFFFF, 0xFF6B5C, 0xFFFFFF, 0xFFD23F};
@@ -302,8 +322,8 @@ MeshData room() {
   b.setColor(vec4(1.0f));
   b.beginPart("floor");
   const float planks = 0.5f;  // the floor texture spans 2 m: four planks of half a metre
-  b.quad({-kX, 0, kFront}, {kX, 0, kFront}, {kX, 0, kBack}, {-kX, 0, kBack}, {0, 1, 0}, {0, 0}, {2 * kX * planks, 0},
-         {2 * kX * planks, (kFront - kBack) * planks}, {0, (kFront - kBack) * planks});
+  b.quad({-kX, 0, kFront}, {kX, 0, kFront}, {kX, 0, kBack}, {-kX, 0, kBack}, {0, 1, 0}, {0, 0},
+         {2 * kX * planks, 0}, {2 * kX * planks, (kFront - kBack) * planks}, {0, (kFront - kBack) * planks});
   b.beginPart("wood");
   // Skirting boards.
   b.setColor(hexColor(0xFFFFFF));
@@ -320,7 +340,8 @@ MeshData room() {
       b.box({x, y, -9.0f}, {0.35f, 0.05f, 9.0f}, 1.0f);
       for (float z = -17.5f; z < -0.5f; z += rng.range(1.0f, 2.2f)) {
         const vec3 half{rng.range(0.15f, 0.28f), rng.range(0.15f, 0.35f), rng.range(0.2f, 0.4f)};
-        b.setColor(hexColor(boxColors[static_cast<std::size_t>(rng.uniform() * 5.99f)]) * vec4(1.25f, 1.25f, 1.25f, 1));
+        b.setColor(hexColor(boxColors[static_cast<std::size_t>(rng.uniform() * 5.99f)]) *
+                   vec4(1.25f, 1.25f, 1.25f, 1));
         b.box({x + side * (0.3f - half.x) - side * 0.05f, y + 0.05f + half.y, z}, half, 0.5f);
       }
     }

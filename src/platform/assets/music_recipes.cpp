@@ -20,7 +20,7 @@ struct Song {
   float bpm;
   std::vector<std::array<int, 4>> chords;  // MIDI notes: bass root, then three chord tones
   bool fourOnTheFloor;
-  int arpPerBeat;      // arpeggio notes per beat
+  int arpPerBeat;  // arpeggio notes per beat
   bool melody;
   std::uint64_t seed;
 };
@@ -50,7 +50,9 @@ class Arranger {
   }
 
  private:
-  std::size_t frameAt(double beat) const { return static_cast<std::size_t>(std::llround(beat * framesPerBeat_)); }
+  std::size_t frameAt(double beat) const {
+    return static_cast<std::size_t>(std::llround(beat * framesPerBeat_));
+  }
   float beatSeconds() const { return 60.0f / song_.bpm; }
 
   // Calls `sample(t)` for `seconds` from `beat`, adding the result panned.
@@ -89,8 +91,9 @@ class Arranger {
 
   void bassLine(int bar, const std::array<int, 4>& chord) {
     const float hz = noteHz(chord[0]);
-    const std::vector<double> hits = song_.fourOnTheFloor ? std::vector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5}
-                                                          : std::vector<double>{0, 1.5, 2, 3.5};
+    const std::vector<double> hits = song_.fourOnTheFloor
+                                         ? std::vector<double>{0, 0.5, 1, 1.5, 2, 2.5, 3, 3.5}
+                                         : std::vector<double>{0, 1.5, 2, 3.5};
     for (const double at : hits) {
       const float length = beatSeconds() * (song_.fourOnTheFloor ? 0.45f : 0.9f);
       const float octave = (song_.fourOnTheFloor && static_cast<int>(at * 2) % 2 == 1) ? 2.0f : 1.0f;
@@ -115,7 +118,8 @@ class Arranger {
       note(bar * 4.0 + static_cast<double>(i) / song_.arpPerBeat, 0.45f, pan, [=](float t) {
         const float index = 2.5f * decay(t, 0.03f);
         const float phase = kTwoPi * hz * t;
-        return std::sin(phase + index * std::sin(4.0f * phase)) * decay(t, 0.14f) * std::min(1.0f, t / 0.002f) * gain;
+        return std::sin(phase + index * std::sin(4.0f * phase)) * decay(t, 0.14f) *
+               std::min(1.0f, t / 0.002f) * gain;
       });
     }
   }
@@ -172,9 +176,9 @@ class Arranger {
       float beats;
     };
     static const std::vector<Note> kTune{
-        {0, 76, 1.5}, {1.5, 79, 0.5}, {2, 81, 1}, {3, 79, 1},   {4, 76, 1},    {5, 74, 1},    {6, 72, 2},
-        {8, 72, 1.5}, {9.5, 74, 0.5}, {10, 76, 1}, {11, 79, 1}, {12, 74, 3},   {16, 76, 1.5}, {17.5, 79, 0.5},
-        {18, 84, 1},  {19, 81, 1},    {20, 79, 1}, {21, 76, 1}, {22, 74, 2},   {24, 72, 1},   {25, 74, 1},
+        {0, 76, 1.5}, {1.5, 79, 0.5}, {2, 81, 1},  {3, 79, 1},  {4, 76, 1},  {5, 74, 1},    {6, 72, 2},
+        {8, 72, 1.5}, {9.5, 74, 0.5}, {10, 76, 1}, {11, 79, 1}, {12, 74, 3}, {16, 76, 1.5}, {17.5, 79, 0.5},
+        {18, 84, 1},  {19, 81, 1},    {20, 79, 1}, {21, 76, 1}, {22, 74, 2}, {24, 72, 1},   {25, 74, 1},
         {26, 76, 1},  {27, 79, 1},    {28, 76, 2}, {30, 72, 2},
     };
     for (const Note& n : kTune) {
@@ -220,8 +224,14 @@ class Arranger {
 
 // C - Am - F - G, twice: relaxed, with a tune on top.
 const Song kMenuSong{112.0f,
-                     {{36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67},
-                      {36, 60, 64, 67}, {45, 57, 60, 64}, {41, 57, 60, 65}, {43, 59, 62, 67}},
+                     {{36, 60, 64, 67},
+                      {45, 57, 60, 64},
+                      {41, 57, 60, 65},
+                      {43, 59, 62, 67},
+                      {36, 60, 64, 67},
+                      {45, 57, 60, 64},
+                      {41, 57, 60, 65},
+                      {43, 59, 62, 67}},
                      false,
                      2,
                      true,
@@ -229,8 +239,14 @@ const Song kMenuSong{112.0f,
 
 // Am - F - C - G, twice: driving, busier drums and arpeggio.
 const Song kPlaySong{128.0f,
-                     {{45, 57, 60, 64}, {41, 57, 60, 65}, {36, 55, 60, 64}, {43, 55, 59, 62},
-                      {45, 57, 60, 64}, {41, 57, 60, 65}, {36, 55, 60, 64}, {43, 55, 59, 62}},
+                     {{45, 57, 60, 64},
+                      {41, 57, 60, 65},
+                      {36, 55, 60, 64},
+                      {43, 55, 59, 62},
+                      {45, 57, 60, 64},
+                      {41, 57, 60, 65},
+                      {36, 55, 60, 64},
+                      {43, 55, 59, 62}},
                      true,
                      4,
                      false,

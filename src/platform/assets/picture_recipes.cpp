@@ -24,7 +24,9 @@ using namespace shapes;
 constexpr float kPi = 3.14159265358979f;
 const vec4 kShadow{0.05f, 0.08f, 0.2f, 0.35f};
 
-vec4 white(float a = 1.0f) { return {1.0f, 1.0f, 1.0f, a}; }
+vec4 white(float a = 1.0f) {
+  return {1.0f, 1.0f, 1.0f, a};
+}
 
 // A vertical gradient over the shape's own box.
 Paint vertical(const Shape& s, vec4 top, vec4 bottom) {
@@ -42,7 +44,7 @@ void gloss(Canvas& c, const Shape& s, float strength = 0.35f) {
   const float top = s.lo.y;
   const float mid = glm::mix(s.lo.y, s.hi.y, 0.5f);
   c.fill(intersect(offset(s, -3.0f), roundedRect({(s.lo.x + s.hi.x) * 0.5f, (top + mid) * 0.5f},
-                                                   {(s.hi.x - s.lo.x) * 0.5f, (mid - top) * 0.5f}, 2.0f)),
+                                                 {(s.hi.x - s.lo.x) * 0.5f, (mid - top) * 0.5f}, 2.0f)),
          paints::linear({0.0f, top}, white(strength), {0.0f, mid}, white(strength * 0.25f)));
 }
 
@@ -181,8 +183,8 @@ Image plainWhite() {
 
 Image hourglassIcon() {
   Canvas c(128, 128);
-  const Shape glass = unite(polygon({{38, 24}, {90, 24}, {68, 64}, {90, 104}, {38, 104}, {60, 64}}),
-                            circle({64, 64}, 6.0f));
+  const Shape glass =
+      unite(polygon({{38, 24}, {90, 24}, {68, 64}, {90, 104}, {38, 104}, {60, 64}}), circle({64, 64}, 6.0f));
   const Shape frame = unite(roundedRect({64, 20}, {34, 7}, 5), roundedRect({64, 108}, {34, 7}, 5));
   const Shape posts = unite(capsule({34, 22}, {34, 106}, 4.0f), capsule({94, 22}, {94, 106}, 4.0f));
   softShadow(c, unite(frame, posts), {0, 4}, 5.0f);
@@ -209,7 +211,8 @@ void coinShape(Canvas& c, vec2 o, float r) {
   const Shape emblem = star(o - vec2(0, r * 0.07f), r * 0.5f, 0.5f, 5, r * 0.05f);
   c.fill(translate(emblem, {0, r * 0.04f}), hexColor(0xC77A0A, 0.8f));
   c.fill(emblem, vertical(emblem, hexColor(0xFFF6B0), hexColor(0xFFD04A)));
-  c.fill(intersect(circle(o - vec2(0, r * 0.05f), r * 0.9f), ellipse(o + vec2(-0.3f, -0.5f) * r, vec2(0.5f, 0.25f) * r)),
+  c.fill(intersect(circle(o - vec2(0, r * 0.05f), r * 0.9f),
+                   ellipse(o + vec2(-0.3f, -0.5f) * r, vec2(0.5f, 0.25f) * r)),
          white(0.45f), 2.0f);
 }
 
@@ -264,8 +267,9 @@ Image frisbeeIcon() {
 
 Image backIcon() {
   Canvas c(128, 128);
-  const Shape arrow = unite(polygon({{20, 64}, {60, 26}, {60, 50}, {102, 50}, {102, 78}, {60, 78}, {60, 102}}),
-                            circle({102, 64}, 14.0f));
+  const Shape arrow =
+      unite(polygon({{20, 64}, {60, 26}, {60, 50}, {102, 50}, {102, 78}, {60, 78}, {60, 102}}),
+            circle({102, 64}, 14.0f));
   const Shape rounded = offset(intersect(offset(arrow, -5.0f), arrow), 5.0f);
   softShadow(c, rounded, {0, 4}, 5.0f);
   c.fill(offset(rounded, 3.0f), hexColor(0x1B3A6B));
@@ -357,7 +361,8 @@ Image trophy(int rank) {
   const Paint metal = [m](vec2 p) {
     const float t = p.x / 256.0f;
     const float band = 0.5f + 0.5f * std::cos((t - 0.32f) * 2.6f * kPi);
-    return glm::mix(hexColor(m.dark), glm::mix(hexColor(m.mid), hexColor(m.light), band), 0.35f + 0.65f * band);
+    return glm::mix(hexColor(m.dark), glm::mix(hexColor(m.mid), hexColor(m.light), band),
+                    0.35f + 0.65f * band);
   };
   c.fill(handles, metal);
   c.fill(stem, metal);
@@ -420,26 +425,35 @@ std::vector<float> distanceOutside(const Image& mask) {
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       float& v = at(x, y);
-      if (x > 0) v = std::min(v, at(x - 1, y) + 1.0f);
-      if (y > 0) v = std::min(v, at(x, y - 1) + 1.0f);
-      if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + kDiag);
-      if (x + 1 < w && y > 0) v = std::min(v, at(x + 1, y - 1) + kDiag);
+      if (x > 0)
+        v = std::min(v, at(x - 1, y) + 1.0f);
+      if (y > 0)
+        v = std::min(v, at(x, y - 1) + 1.0f);
+      if (x > 0 && y > 0)
+        v = std::min(v, at(x - 1, y - 1) + kDiag);
+      if (x + 1 < w && y > 0)
+        v = std::min(v, at(x + 1, y - 1) + kDiag);
     }
   }
   for (int y = h - 1; y >= 0; --y) {
     for (int x = w - 1; x >= 0; --x) {
       float& v = at(x, y);
-      if (x + 1 < w) v = std::min(v, at(x + 1, y) + 1.0f);
-      if (y + 1 < h) v = std::min(v, at(x, y + 1) + 1.0f);
-      if (x + 1 < w && y + 1 < h) v = std::min(v, at(x + 1, y + 1) + kDiag);
-      if (x > 0 && y + 1 < h) v = std::min(v, at(x - 1, y + 1) + kDiag);
+      if (x + 1 < w)
+        v = std::min(v, at(x + 1, y) + 1.0f);
+      if (y + 1 < h)
+        v = std::min(v, at(x, y + 1) + 1.0f);
+      if (x + 1 < w && y + 1 < h)
+        v = std::min(v, at(x + 1, y + 1) + kDiag);
+      if (x > 0 && y + 1 < h)
+        v = std::min(v, at(x - 1, y + 1) + kDiag);
     }
   }
   return d;
 }
 
 // Lettering with a thick outline and a drop shadow, its top left corner at `at`.
-void lettering(Canvas& c, const Image& text, vec2 at, vec4 top, vec4 bottom, vec4 outline, float outlineWidth) {
+void lettering(Canvas& c, const Image& text, vec2 at, vec4 top, vec4 bottom, vec4 outline,
+               float outlineWidth) {
   if (text.width == 0) {
     return;
   }
@@ -466,7 +480,8 @@ void lettering(Canvas& c, const Image& text, vec2 at, vec4 top, vec4 bottom, vec
           c.blendPixel(cx, cy, outline, std::clamp(0.5f - d, 0.0f, 1.0f));
         } else if (x >= 0 && y >= 0 && x < text.width && y < text.height) {
           const float t = static_cast<float>(y) / static_cast<float>(text.height);
-          c.blendPixel(cx, cy, glm::mix(top, bottom, glm::smoothstep(0.35f, 0.75f, t)), text.pixel(x, y)[3] / 255.0f);
+          c.blendPixel(cx, cy, glm::mix(top, bottom, glm::smoothstep(0.35f, 0.75f, t)),
+                       text.pixel(x, y)[3] / 255.0f);
         }
       }
     }
@@ -483,7 +498,8 @@ Image logo(TextRasterizer* text) {
   c.stroke(badge, 5.0f, white(0.95f));
   c.stroke(circle(o, 56.0f), 4.0f, white(0.35f));
   frisbeeDisc(c, o + vec2(0, -4), {52, 22}, hexColor(0xFF5A36), hexColor(0xC8321C));
-  const Shape aim = subtract(ring(o, 66.0f, 6.0f), unite(roundedRect(o, {80, 7}, 0), roundedRect(o, {7, 80}, 0)));
+  const Shape aim =
+      subtract(ring(o, 66.0f, 6.0f), unite(roundedRect(o, {80, 7}, 0), roundedRect(o, {7, 80}, 0)));
   c.fill(aim, hexColor(0xFF3347));
   for (const vec2 d : {vec2{1, 0}, vec2{-1, 0}, vec2{0, 1}, vec2{0, -1}}) {
     c.fill(capsule(o + d * 58.0f, o + d * 86.0f, 3.5f), hexColor(0xFF3347));

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-float cross2(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross2(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
 
 }  // namespace
 
@@ -106,22 +108,26 @@ Shape ellipse(glm::vec2 center, glm::vec2 radii) {
 Shape unite(Shape a, Shape b) {
   const glm::vec2 lo = glm::min(a.lo, b.lo);
   const glm::vec2 hi = glm::max(a.hi, b.hi);
-  return {[a = std::move(a.distance), b = std::move(b.distance)](glm::vec2 p) { return std::min(a(p), b(p)); }, lo,
-          hi};
+  return {
+      [a = std::move(a.distance), b = std::move(b.distance)](glm::vec2 p) { return std::min(a(p), b(p)); },
+      lo, hi};
 }
 
 Shape subtract(Shape from, Shape cut) {
   const glm::vec2 lo = from.lo;
   const glm::vec2 hi = from.hi;
-  return {[a = std::move(from.distance), b = std::move(cut.distance)](glm::vec2 p) { return std::max(a(p), -b(p)); },
+  return {[a = std::move(from.distance), b = std::move(cut.distance)](glm::vec2 p) {
+            return std::max(a(p), -b(p));
+          },
           lo, hi};
 }
 
 Shape intersect(Shape a, Shape b) {
   const glm::vec2 lo = glm::max(a.lo, b.lo);
   const glm::vec2 hi = glm::min(a.hi, b.hi);
-  return {[a = std::move(a.distance), b = std::move(b.distance)](glm::vec2 p) { return std::max(a(p), b(p)); }, lo,
-          hi};
+  return {
+      [a = std::move(a.distance), b = std::move(b.distance)](glm::vec2 p) { return std::max(a(p), b(p)); },
+      lo, hi};
 }
 
 Shape offset(Shape s, float by) {

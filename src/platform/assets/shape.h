@@ -5,9 +5,8 @@
 // is known to be empty, so that painting it touches only those pixels.
 
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace fb {
 

@@ -19,7 +19,9 @@ using synth::kTwoPi;
 
 constexpr int kRate = 44100;
 
-float seconds(std::size_t frame) { return static_cast<float>(frame) / static_cast<float>(kRate); }
+float seconds(std::size_t frame) {
+  return static_cast<float>(frame) / static_cast<float>(kRate);
+}
 
 // A short, bright tick: two damped partials and a tiny noise transient.
 SoundClip click() {
@@ -112,8 +114,10 @@ SoundClip coin() {
     const float hz = second ? synth::noteHz(88) : synth::noteHz(83);
     const float local = second ? t - first : t;
     // The first note fades out over its last 4 ms so the change of pitch does not click.
-    const float amp = second ? decay(local, 0.18f) : decay(local, 0.05f) * std::clamp((first - t) / 0.004f, 0.0f, 1.0f);
-    const float tone = std::sin(kTwoPi * hz * local) + 0.25f * std::sin(kTwoPi * hz * 2.0f * local) * decay(local, 0.04f) +
+    const float amp =
+        second ? decay(local, 0.18f) : decay(local, 0.05f) * std::clamp((first - t) / 0.004f, 0.0f, 1.0f);
+    const float tone = std::sin(kTwoPi * hz * local) +
+                       0.25f * std::sin(kTwoPi * hz * 2.0f * local) * decay(local, 0.04f) +
                        0.12f * std::sin(kTwoPi * hz * 3.0f * local);
     b.add(i, tone * amp * std::min(1.0f, local / 0.002f));
   }

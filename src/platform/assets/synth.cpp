@@ -67,9 +67,13 @@ Filter::Out Filter::process(float in, float cutoffHz, float resonance, int sampl
   return {low_, band_, high};
 }
 
-float noteHz(int midiNote) { return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f); }
+float noteHz(int midiNote) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
+}
 
-float decay(float t, float tau) { return t < 0.0f ? 0.0f : std::exp(-t / tau); }
+float decay(float t, float tau) {
+  return t < 0.0f ? 0.0f : std::exp(-t / tau);
+}
 
 float envelope(float t, float attack, float length, float release) {
   if (t < 0.0f) {

@@ -61,7 +61,9 @@ class Filter {
   float band_ = 0.0f;
 };
 
-inline float noise(AssetRandom& rng) { return rng.signedUnit(); }
+inline float noise(AssetRandom& rng) {
+  return rng.signedUnit();
+}
 // Frequency of a MIDI note number (69 is A 440 Hz).
 float noteHz(int midiNote);
 // Exponential decay with time constant `tau` seconds.

@@ -48,7 +48,9 @@ TextRasterizer::TextRasterizer() : fonts_(std::make_unique<Fonts>()) {
 
 TextRasterizer::~TextRasterizer() = default;
 
-bool TextRasterizer::available() const { return fonts_->ttfStarted && error_.empty(); }
+bool TextRasterizer::available() const {
+  return fonts_->ttfStarted && error_.empty();
+}
 
 Image TextRasterizer::render(std::string_view utf8, int pixelSize, bool bold, TextAlign align) {
   Image image;
@@ -83,7 +85,8 @@ Image TextRasterizer::render(std::string_view utf8, int pixelSize, bool bold, Te
   image.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     std::copy(row, row + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);

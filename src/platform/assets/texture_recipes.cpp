@@ -23,7 +23,9 @@ using glm::vec4;
 
 constexpr float kPi = 3.14159265358979f;
 
-float fract(float v) { return v - std::floor(v); }
+float fract(float v) {
+  return v - std::floor(v);
+}
 
 // Fills every pixel from `color(u, v)`, u and v in [0, 1) across the texture.
 Image tile(int size, const std::function<vec4(vec2)>& color) {
@@ -58,7 +60,8 @@ Image floorPlanks() {
     const float rings = 0.5f + 0.5f * std::sin((g * 9.0f + inPlank * 3.0f) * kPi);
     vec3 wood = glm::mix(vec3(hexColor(0xD9A066)), vec3(hexColor(0xE9BC86)), rings * 0.6f);
     wood *= shade * (0.94f + 0.12f * tone.fractal(uv * 16.0f, 2));
-    const float seamX = glm::smoothstep(0.0f, 0.025f, inPlank) * glm::smoothstep(0.0f, 0.025f, 1.0f - inPlank);
+    const float seamX =
+        glm::smoothstep(0.0f, 0.025f, inPlank) * glm::smoothstep(0.0f, 0.025f, 1.0f - inPlank);
     const float seamY = glm::smoothstep(0.0f, 0.012f, along) * glm::smoothstep(0.0f, 0.012f, 1.0f - along);
     wood *= glm::mix(0.45f, 1.0f, std::min(seamX, seamY));
     return vec4(wood, 1.0f);
@@ -100,7 +103,8 @@ Image brushedMetal() {
     const vec2 cell{fract(uv.x * 2.0f), fract(uv.y * 2.0f)};
     const float seam = std::min(glm::smoothstep(0.0f, 0.012f, cell.x), glm::smoothstep(0.0f, 0.012f, cell.y));
     v *= glm::mix(0.6f, 1.0f, seam);
-    for (const vec2 rivet : {vec2{0.06f, 0.06f}, vec2{0.44f, 0.06f}, vec2{0.06f, 0.44f}, vec2{0.44f, 0.44f}}) {
+    for (const vec2 rivet :
+         {vec2{0.06f, 0.06f}, vec2{0.44f, 0.06f}, vec2{0.06f, 0.44f}, vec2{0.44f, 0.44f}}) {
       const vec2 d = glm::mod(uv, vec2(0.5f)) - rivet;
       const float r = glm::length(d);
       if (r < 0.018f) {
@@ -128,7 +132,8 @@ Image frisbeeTop(bool special) {
     const float band = 1.0f - glm::smoothstep(0.0f, 0.012f, std::abs(r - 0.7f) - 0.035f);
     base = glm::mix(base, special ? vec3(hexColor(0xFFFFFF)) : vec3(hexColor(0xFFF4E0)), band);
     if (special) {
-      const float sparkle = std::pow(std::max(0.0f, std::cos(angle * 10.0f)), 24.0f) * (r > 0.74f && r < 0.88f);
+      const float sparkle =
+          std::pow(std::max(0.0f, std::cos(angle * 10.0f)), 24.0f) * (r > 0.74f && r < 0.88f);
       base = glm::mix(base, vec3(1.0f), sparkle * 0.8f);
     }
     return vec4(base, 1.0f);
@@ -140,7 +145,8 @@ Image frisbeeTop(bool special) {
   if (special) {
     for (int i = 0; i < 8; ++i) {
       const float a = static_cast<float>(i) * kPi / 4.0f + kPi / 8.0f;
-      c.fill(shapes::star(o + vec2(std::cos(a), std::sin(a)) * 100.0f, 9.0f, 0.45f, 5), hexColor(0xFFFFFF, 0.95f));
+      c.fill(shapes::star(o + vec2(std::cos(a), std::sin(a)) * 100.0f, 9.0f, 0.45f, 5),
+             hexColor(0xFFFFFF, 0.95f));
     }
   } else {
     c.fill(shapes::star(o, 22.0f, 0.45f, 5, 2.0f), hexColor(0xFF5A36));

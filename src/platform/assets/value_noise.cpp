@@ -13,7 +13,9 @@ int wrap(int v, int period) {
   return m < 0 ? m + period : m;
 }
 
-float smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float smooth(float t) {
+  return t * t * (3.0f - 2.0f * t);
+}
 
 }  // namespace
 

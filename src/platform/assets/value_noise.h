@@ -4,7 +4,6 @@
 // repeat without seams.
 
 #include <cstdint>
-
 #include <glm/glm.hpp>
 
 namespace fb {

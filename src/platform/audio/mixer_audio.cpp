@@ -34,7 +34,8 @@ std::vector<std::string> clipsInLoadOrder() {
   for (std::string_view name : assetNames(AssetKind::Clip)) {
     names.emplace_back(name);
   }
-  std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return !n.starts_with("music"); });
+  std::stable_partition(names.begin(), names.end(),
+                        [](const std::string& n) { return !n.starts_with("music"); });
   return names;
 }
 
@@ -151,9 +152,8 @@ void MixerAudio::Impl::startWaitingLoops(const std::string& clip) {
 
 int MixerAudio::Impl::freeLoopChannel() const {
   for (int channel = 0; channel < kLoopChannels; ++channel) {
-    const bool taken = std::any_of(loops.begin(), loops.end(), [channel](const auto& entry) {
-      return entry.second.channel == channel;
-    });
+    const bool taken = std::any_of(loops.begin(), loops.end(),
+                                   [channel](const auto& entry) { return entry.second.channel == channel; });
     if (!taken) {
       return channel;
     }
@@ -191,7 +191,9 @@ bool MixerAudio::open(DebugLog& log) {
   return impl_->open(log);
 }
 
-bool MixerAudio::isOpen() const { return impl_->opened; }
+bool MixerAudio::isOpen() const {
+  return impl_->opened;
+}
 
 void MixerAudio::startLoop(std::uint64_t voice, const std::string& clip) {
   if (!impl_->opened) {

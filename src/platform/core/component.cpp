@@ -4,8 +4,12 @@
 
 namespace fb {
 
-GameObject& Component::object() const { return *engine_->world().get(owner_); }
+GameObject& Component::object() const {
+  return *engine_->world().get(owner_);
+}
 
-void Component::startSequence(Sequence sequence) { engine_->sequences().start(sequences_, std::move(sequence)); }
+void Component::startSequence(Sequence sequence) {
+  engine_->sequences().start(sequences_, std::move(sequence));
+}
 
 }  // namespace fb

@@ -7,7 +7,8 @@ namespace fb {
 
 void ComponentRegistry::add(const ComponentType& type) {
   [[maybe_unused]] auto [it, inserted] = types_.emplace(type.name, &type);
-  assert(inserted && "a component type was registered twice: register each class once, from its folder's function");
+  assert(inserted &&
+         "a component type was registered twice: register each class once, from its folder's function");
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {

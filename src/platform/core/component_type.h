@@ -65,10 +65,12 @@ class ComponentTypeBuilder {
 
   // Numbered fields backed by one array: arrayField("Gun", &T::Gun, 1) declares Gun1, Gun2, ...
   template <typename Element, std::size_t N>
-  ComponentTypeBuilder& arrayField(const std::string& prefix, std::array<Element, N> T::*array, int firstNumber) {
+  ComponentTypeBuilder& arrayField(const std::string& prefix, std::array<Element, N> T::*array,
+                                   int firstNumber) {
     for (std::size_t i = 0; i < N; ++i) {
-      type_.fields.push_back(makeFieldWith<T, Element>(prefix + std::to_string(firstNumber + static_cast<int>(i)),
-                                                       [array, i](T& owner) -> Element& { return (owner.*array)[i]; }));
+      type_.fields.push_back(
+          makeFieldWith<T, Element>(prefix + std::to_string(firstNumber + static_cast<int>(i)),
+                                    [array, i](T& owner) -> Element& { return (owner.*array)[i]; }));
     }
     return *this;
   }

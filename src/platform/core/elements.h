@@ -3,11 +3,10 @@
 // The optional parts a scene object may carry besides its components: a UI element in screen
 // pixels, a mesh, a sound source, a camera, a collider and a rigid body.
 
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/core/object_id.h"
 #include "platform/physics/physics_world.h"

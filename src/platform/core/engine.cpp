@@ -1,9 +1,8 @@
 #include "platform/core/engine.h"
 
 #include <algorithm>
-#include <unordered_map>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <unordered_map>
 
 #include "platform/audio/audio_backend.h"
 #include "platform/device/device.h"
@@ -63,7 +62,9 @@ void Engine::frame(double unscaledSeconds) {
   endFrame();
 }
 
-void Engine::pushEvent(const PlatformEvent& event) { pendingEvents_.push_back(event); }
+void Engine::pushEvent(const PlatformEvent& event) {
+  pendingEvents_.push_back(event);
+}
 
 void Engine::deliverEvents() {
   auto events = std::move(pendingEvents_);
@@ -139,7 +140,9 @@ void Engine::endFrame() {
 
 // ---------------------------------------------------------------- scenes
 
-void Engine::loadScene(std::string name) { requestedScene_ = std::move(name); }
+void Engine::loadScene(std::string name) {
+  requestedScene_ = std::move(name);
+}
 
 void Engine::applySceneChange() {
   if (!requestedScene_) {
@@ -276,7 +279,9 @@ void Engine::destroyAfter(ObjectRef ref, double scaledSeconds) {
   }
 }
 
-void Engine::keepAcrossScenes(ObjectRef ref) { world_.keepAcrossScenes(ref.id); }
+void Engine::keepAcrossScenes(ObjectRef ref) {
+  world_.keepAcrossScenes(ref.id);
+}
 
 // ---------------------------------------------------------------- UI
 
@@ -443,8 +448,8 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
       return;
     }
     if (object.mesh) {
-      frame.meshes.push_back(
-          {object.mesh->mesh, object.mesh->texture, object.worldMatrix(), object.mesh->color, object.mesh->unlit});
+      frame.meshes.push_back({object.mesh->mesh, object.mesh->texture, object.worldMatrix(),
+                              object.mesh->color, object.mesh->unlit});
     }
     if (!object.ui) {
       return;
@@ -509,7 +514,8 @@ void Engine::setAudioPaused(bool paused) {
 void Engine::syncAudio() {
   std::vector<PlayingSound> now;
   world_.forEachObject([&](const GameObject& object) {
-    if (object.audio && object.audio->playOnShow && !object.audio->clip.empty() && object.activeInHierarchy()) {
+    if (object.audio && object.audio->playOnShow && !object.audio->clip.empty() &&
+        object.activeInHierarchy()) {
       now.push_back({object.id(), object.audio->loop});
     }
   });

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/asset_ref.h"
 #include "platform/core/component.h"
@@ -41,8 +40,8 @@ struct EngineServices {
 // The loop and everything components reach: objects, time, scenes, UI, audio, physics, input.
 class Engine {
  public:
-  static constexpr double kFixedStep = 0.02;      // seconds of scaled time
-  static constexpr double kLongestFrame = 0.25;   // larger gaps (a suspended app) are clamped
+  static constexpr double kFixedStep = 0.02;     // seconds of scaled time
+  static constexpr double kLongestFrame = 0.25;  // larger gaps (a suspended app) are clamped
   static constexpr int kMostFixedStepsPerFrame = 16;
 
   Engine(const ComponentRegistry& registry, SceneLibrary& scenes, EngineServices services);

@@ -7,13 +7,12 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/asset_ref.h"
 #include "platform/core/json_float.h"
@@ -121,7 +120,9 @@ template <>
 struct Traits<glm::vec2> {
   static constexpr const char* kind = "vector2";
   static std::string check(const nlohmann::json& v) { return checkNumbers<2>(v); }
-  static glm::vec2 from(const nlohmann::json& v, const RefResolver&) { return {v[0].get<float>(), v[1].get<float>()}; }
+  static glm::vec2 from(const nlohmann::json& v, const RefResolver&) {
+    return {v[0].get<float>(), v[1].get<float>()};
+  }
   static nlohmann::json to(glm::vec2 v, const RefResolver&) { return {jsonFloat(v.x), jsonFloat(v.y)}; }
 };
 
@@ -158,7 +159,9 @@ struct Traits<ObjectRef> {
     auto path = r.pathOf(v.id);
     return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
   }
-  static ObjectRef remap(ObjectRef v, const RefResolver& r) { return v.empty() ? v : ObjectRef{r.remap(v.id)}; }
+  static ObjectRef remap(ObjectRef v, const RefResolver& r) {
+    return v.empty() ? v : ObjectRef{r.remap(v.id)};
+  }
 };
 
 template <AssetKind Kind>
@@ -188,9 +191,13 @@ struct Traits<AssetRef<Kind>> {
 };
 
 template <typename T>
-concept RemapsOnCopy = requires(T v, const RefResolver& r) { Traits<T>::remap(v, r); };
+concept RemapsOnCopy = requires(T v, const RefResolver& r) {
+  Traits<T>::remap(v, r);
+};
 template <typename T>
-concept HasPaths = requires(const nlohmann::json& v, std::vector<std::string>& out) { Traits<T>::paths(v, out); };
+concept HasPaths = requires(const nlohmann::json& v, std::vector<std::string>& out) {
+  Traits<T>::paths(v, out);
+};
 
 }  // namespace field_detail
 

@@ -33,7 +33,8 @@ glm::mat4 GameObject::worldMatrix() const {
 
 glm::vec3 GameObject::position() const {
   const GameObject* parentObject = world_->get(parent_);
-  return parentObject ? glm::vec3(parentObject->worldMatrix() * glm::vec4(local.position, 1.0f)) : local.position;
+  return parentObject ? glm::vec3(parentObject->worldMatrix() * glm::vec4(local.position, 1.0f))
+                      : local.position;
 }
 
 glm::quat GameObject::rotation() const {
@@ -48,8 +49,9 @@ glm::vec3 GameObject::lossyScale() const {
 
 void GameObject::setPosition(glm::vec3 worldPosition) {
   const GameObject* parentObject = world_->get(parent_);
-  local.position =
-      parentObject ? glm::vec3(glm::inverse(parentObject->worldMatrix()) * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+  local.position = parentObject
+                       ? glm::vec3(glm::inverse(parentObject->worldMatrix()) * glm::vec4(worldPosition, 1.0f))
+                       : worldPosition;
 }
 
 void GameObject::setRotation(glm::quat worldRotation) {
@@ -69,7 +71,9 @@ void GameObject::lookAt(glm::vec3 target, glm::vec3 worldUp) {
   setRotation(glm::quatLookAt(glm::normalize(direction), worldUp));
 }
 
-void GameObject::translateOwn(glm::vec3 localOffset) { local.position += local.rotation * localOffset; }
+void GameObject::translateOwn(glm::vec3 localOffset) {
+  local.position += local.rotation * localOffset;
+}
 
 Component* GameObject::component(std::string_view typeName) const {
   for (const auto& c : components_) {

@@ -21,7 +21,7 @@ class InputCollector {
   struct Finger {
     bool down = false;
     bool beganThisFrame = false;
-    bool liftPending = false;    // went up, Ended not reported yet
+    bool liftPending = false;  // went up, Ended not reported yet
     bool upThisFrame = false;
     glm::vec2 position{0.0f};
     glm::vec2 reportedPosition{0.0f};

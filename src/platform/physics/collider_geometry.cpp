@@ -7,7 +7,9 @@
 namespace fb {
 namespace {
 
-bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 std::string describe(glm::vec3 v) {
   std::ostringstream out;
@@ -23,10 +25,13 @@ float clampLength(float length) {
 bool usableSize(ColliderShape shape, glm::vec3 size) {
   auto usable = [](float length) { return std::isfinite(length) && length > 0.0f; };
   switch (shape) {
-    case ColliderShape::Box: return usable(size.x) && usable(size.y) && usable(size.z);
-    case ColliderShape::Sphere: return usable(size.x);
+    case ColliderShape::Box:
+      return usable(size.x) && usable(size.y) && usable(size.z);
+    case ColliderShape::Sphere:
+      return usable(size.x);
     case ColliderShape::Cylinder:
-    case ColliderShape::Capsule: return usable(size.x) && usable(size.y);
+    case ColliderShape::Capsule:
+      return usable(size.x) && usable(size.y);
   }
   return false;
 }
@@ -34,8 +39,10 @@ bool usableSize(ColliderShape shape, glm::vec3 size) {
 glm::vec3 halfLengths(ColliderShape shape, glm::vec3 size, glm::vec3 scale) {
   const glm::vec3 s = glm::abs(scale);
   switch (shape) {
-    case ColliderShape::Box: return 0.5f * size * s;
-    case ColliderShape::Sphere: return glm::vec3(size.x * std::max({s.x, s.y, s.z}));
+    case ColliderShape::Box:
+      return 0.5f * size * s;
+    case ColliderShape::Sphere:
+      return glm::vec3(size.x * std::max({s.x, s.y, s.z}));
     case ColliderShape::Cylinder:
     case ColliderShape::Capsule: {
       const float radius = size.x * std::max(s.x, s.z);
@@ -55,16 +62,19 @@ constexpr float kParallel = 1e-12f;
 constexpr Span kWholeRay{-INFINITY, INFINITY};
 
 std::optional<Span> overlap(std::optional<Span> a, std::optional<Span> b) {
-  if (!a || !b) return std::nullopt;
+  if (!a || !b)
+    return std::nullopt;
   const Span both{std::max(a->enter, b->enter), std::min(a->exit, b->exit)};
-  if (both.enter > both.exit) return std::nullopt;
+  if (both.enter > both.exit)
+    return std::nullopt;
   return both;
 }
 
 // Between the planes at ±half across one axis.
 std::optional<Span> slab(float origin, float direction, float half) {
   if (std::abs(direction) < kParallel) {
-    if (std::abs(origin) <= half) return kWholeRay;
+    if (std::abs(origin) <= half)
+      return kWholeRay;
     return std::nullopt;
   }
   const float a = (-half - origin) / direction;
@@ -77,12 +87,14 @@ std::optional<Span> aroundAxis(glm::vec3 origin, glm::vec3 direction, float radi
   const float a = direction.x * direction.x + direction.z * direction.z;
   const float c = origin.x * origin.x + origin.z * origin.z - radius * radius;
   if (a < kParallel) {
-    if (c <= 0.0f) return kWholeRay;
+    if (c <= 0.0f)
+      return kWholeRay;
     return std::nullopt;
   }
   const float b = origin.x * direction.x + origin.z * direction.z;
   const float discriminant = b * b - a * c;
-  if (discriminant < 0.0f) return std::nullopt;
+  if (discriminant < 0.0f)
+    return std::nullopt;
   const float root = std::sqrt(discriminant);
   return Span{(-b - root) / a, (-b + root) / a};
 }
@@ -92,7 +104,8 @@ std::optional<Span> ball(glm::vec3 origin, glm::vec3 direction, glm::vec3 center
   const glm::vec3 away = origin - center;
   const float b = glm::dot(away, direction);
   const float discriminant = b * b - (glm::dot(away, away) - radius * radius);
-  if (discriminant < 0.0f) return std::nullopt;
+  if (discriminant < 0.0f)
+    return std::nullopt;
   const float root = std::sqrt(discriminant);
   return Span{-b - root, -b + root};
 }
@@ -108,7 +121,8 @@ std::optional<Span> capsuleSpan(glm::vec3 origin, glm::vec3 direction, glm::vec3
   };
   std::optional<Span> nearest;
   for (const std::optional<Span>& part : parts) {
-    if (part && part->exit >= 0.0f && (!nearest || part->enter < nearest->enter)) nearest = part;
+    if (part && part->exit >= 0.0f && (!nearest || part->enter < nearest->enter))
+      nearest = part;
   }
   return nearest;
 }
@@ -144,8 +158,10 @@ ColliderGeometry ColliderGeometry::measure(const ColliderDef& def, glm::vec3 sca
 
 bool ColliderGeometry::contains(glm::vec3 local) const {
   switch (shape) {
-    case ColliderShape::Box: return glm::all(glm::lessThanEqual(glm::abs(local), half));
-    case ColliderShape::Sphere: return glm::dot(local, local) <= half.x * half.x;
+    case ColliderShape::Box:
+      return glm::all(glm::lessThanEqual(glm::abs(local), half));
+    case ColliderShape::Sphere:
+      return glm::dot(local, local) <= half.x * half.x;
     case ColliderShape::Cylinder:
       return std::abs(local.y) <= half.y && local.x * local.x + local.z * local.z <= half.x * half.x;
     case ColliderShape::Capsule: {
@@ -159,20 +175,26 @@ bool ColliderGeometry::contains(glm::vec3 local) const {
 }
 
 std::optional<float> ColliderGeometry::rayEntry(glm::vec3 origin, glm::vec3 direction) const {
-  if (contains(origin)) return std::nullopt;
+  if (contains(origin))
+    return std::nullopt;
   std::optional<Span> inside;
   switch (shape) {
     case ColliderShape::Box:
       inside = overlap(overlap(slab(origin.x, direction.x, half.x), slab(origin.y, direction.y, half.y)),
                        slab(origin.z, direction.z, half.z));
       break;
-    case ColliderShape::Sphere: inside = ball(origin, direction, glm::vec3(0.0f), half.x); break;
+    case ColliderShape::Sphere:
+      inside = ball(origin, direction, glm::vec3(0.0f), half.x);
+      break;
     case ColliderShape::Cylinder:
       inside = overlap(aroundAxis(origin, direction, half.x), slab(origin.y, direction.y, half.y));
       break;
-    case ColliderShape::Capsule: inside = capsuleSpan(origin, direction, half); break;
+    case ColliderShape::Capsule:
+      inside = capsuleSpan(origin, direction, half);
+      break;
   }
-  if (!inside || inside->exit < 0.0f) return std::nullopt;
+  if (!inside || inside->exit < 0.0f)
+    return std::nullopt;
   return std::max(inside->enter, 0.0f);
 }
 

@@ -27,12 +27,22 @@ constexpr float kSecondsStillBeforeSleep = 0.5f;
 // kinematic colliders too (those never pair with each other).
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
 
-btVector3 toBt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 toGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion toBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat toGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+btVector3 toBt(glm::vec3 v) {
+  return {v.x, v.y, v.z};
+}
+glm::vec3 toGlm(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+btQuaternion toBt(glm::quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
+glm::quat toGlm(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
 
-bool finite(glm::vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool finite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 std::string describe(glm::vec3 v) {
   std::ostringstream out;
@@ -43,10 +53,14 @@ std::string describe(glm::vec3 v) {
 std::unique_ptr<btCollisionShape> makeShape(const ColliderGeometry& geometry) {
   const glm::vec3 half = geometry.half;
   switch (geometry.shape) {
-    case ColliderShape::Box: return std::make_unique<btBoxShape>(toBt(half));
-    case ColliderShape::Sphere: return std::make_unique<btSphereShape>(half.x);
-    case ColliderShape::Cylinder: return std::make_unique<btCylinderShape>(toBt(half));
-    case ColliderShape::Capsule: return std::make_unique<btCapsuleShape>(half.x, 2.0f * (half.y - half.x));
+    case ColliderShape::Box:
+      return std::make_unique<btBoxShape>(toBt(half));
+    case ColliderShape::Sphere:
+      return std::make_unique<btSphereShape>(half.x);
+    case ColliderShape::Cylinder:
+      return std::make_unique<btCylinderShape>(toBt(half));
+    case ColliderShape::Capsule:
+      return std::make_unique<btCapsuleShape>(half.x, 2.0f * (half.y - half.x));
   }
   return std::make_unique<btBoxShape>(toBt(half));
 }
@@ -61,8 +75,10 @@ btDefaultCollisionConstructionInfo poolSizes() {
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
 Motion motionOf(const std::optional<RigidBodyDef>& body) {
-  if (!body) return Motion::Static;
-  if (body->kinematic) return Motion::Kinematic;
+  if (!body)
+    return Motion::Static;
+  if (body->kinematic)
+    return Motion::Kinematic;
   return body->mass > 0.0f ? Motion::Dynamic : Motion::Static;
 }
 
@@ -99,12 +115,14 @@ struct PhysicsWorld::Impl {
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       const Slot& slot = impl.slots[static_cast<std::size_t>(object->getUserIndex())];
-      if (slot.motion != Motion::Dynamic) consider(slot);
+      if (slot.motion != Motion::Dynamic)
+        consider(slot);
       return true;
     }
 
     void consider(const Slot& slot) {
-      if (!slot.raycastable) return;
+      if (!slot.raycastable)
+        return;
       const btTransform& transform = slot.body->getWorldTransform();
       const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin)));
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
@@ -123,9 +141,7 @@ struct PhysicsWorld::Impl {
   };
 
   explicit Impl(glm::vec3 gravity)
-      : config(poolSizes()),
-        dispatcher(&config),
-        world(&dispatcher, &broadphase, &solver, &config) {
+      : config(poolSizes()), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
     world.setGravity(toBt(gravity));
     // A missed frisbee comes to rest on the floor and stays for the rest of the level. Bullet
     // keeps a resting body awake (and its floor contact solved) for 2 s by default; half a second
@@ -138,7 +154,8 @@ struct PhysicsWorld::Impl {
 
   ~Impl() {
     for (Slot& slot : slots) {
-      if (slot.body) world.removeRigidBody(slot.body.get());
+      if (slot.body)
+        world.removeRigidBody(slot.body.get());
     }
   }
 
@@ -148,7 +165,8 @@ struct PhysicsWorld::Impl {
   // ---- ids
 
   Slot* find(BodyId id) {
-    if (!id.valid() || id.index >= slots.size()) return nullptr;
+    if (!id.valid() || id.index >= slots.size())
+      return nullptr;
     Slot& slot = slots[id.index];
     return slot.body && slot.generation == id.generation ? &slot : nullptr;
   }
@@ -207,7 +225,8 @@ struct PhysicsWorld::Impl {
   std::unique_ptr<btRigidBody> makeBody(Slot& slot, const RigidBodyDef& def) {
     const float mass = slot.motion == Motion::Dynamic ? def.mass : 0.0f;
     btVector3 inertia(0.0f, 0.0f, 0.0f);
-    if (mass > 0.0f) slot.shape->calculateLocalInertia(mass, inertia);
+    if (mass > 0.0f)
+      slot.shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, slot.shape.get(), inertia);
     info.m_linearDamping = def.linearDamping;
     info.m_angularDamping = def.angularDamping;
@@ -228,7 +247,8 @@ struct PhysicsWorld::Impl {
     }
     // Kinematic bodies stay awake to push; triggers stay awake so the dispatcher tests them
     // against static colliders, which never wake.
-    if (slot.motion == Motion::Kinematic || slot.trigger) body.setActivationState(DISABLE_DEACTIVATION);
+    if (slot.motion == Motion::Kinematic || slot.trigger)
+      body.setActivationState(DISABLE_DEACTIVATION);
     if (!slot.trigger) {
       world.addRigidBody(&body);
       return;
@@ -254,13 +274,15 @@ struct PhysicsWorld::Impl {
   // Bullet takes a body whose bounds grew past a million metres out of the simulation.
   void reportFrozen(Slot& slot) {
     slot.frozenReported = true;
-    report("body " + std::to_string(slot.userData) + " at " + describe(toGlm(slot.body->getWorldTransform().getOrigin())) +
+    report("body " + std::to_string(slot.userData) + " at " +
+           describe(toGlm(slot.body->getWorldTransform().getOrigin())) +
            " moved too fast or too far and is frozen until setPose places it again");
   }
 
   static bool touching(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
-      if (manifold.getContactPoint(i).getDistance() <= kTouchMargin) return true;
+      if (manifold.getContactPoint(i).getDistance() <= kTouchMargin)
+        return true;
     }
     return false;
   }
@@ -274,7 +296,8 @@ struct PhysicsWorld::Impl {
       const btCollisionObject& b = *manifold.getBody1();
       const Slot& slotA = slots[static_cast<std::size_t>(a.getUserIndex())];
       const Slot& slotB = slots[static_cast<std::size_t>(b.getUserIndex())];
-      if ((!slotA.trigger && !slotB.trigger) || !touching(manifold)) continue;
+      if ((!slotA.trigger && !slotB.trigger) || !touching(manifold))
+        continue;
       recordTouch(idOf(a), slotA, idOf(b), slotB);
     }
     triggers.endStep();
@@ -301,7 +324,8 @@ struct PhysicsWorld::Impl {
   }
 
   bool acceptVector(const char* what, glm::vec3 v) {
-    if (finite(v)) return true;
+    if (finite(v))
+      return true;
     report(std::string(what) + ": " + describe(v) + " is not finite; ignored");
     return false;
   }
@@ -309,7 +333,8 @@ struct PhysicsWorld::Impl {
   bool acceptPose(const char* what, const Pose& pose) {
     const glm::vec4 q{pose.rotation.x, pose.rotation.y, pose.rotation.z, pose.rotation.w};
     const bool rotationUsable = std::isfinite(glm::dot(q, q)) && glm::dot(q, q) > 1e-12f;
-    if (finite(pose.position) && rotationUsable) return true;
+    if (finite(pose.position) && rotationUsable)
+      return true;
     report(std::string(what) + ": pose at " + describe(pose.position) + " is not finite; ignored");
     return false;
   }
@@ -339,14 +364,17 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   Impl& impl = *impl_;
   std::string problem;
   const ColliderGeometry geometry = ColliderGeometry::measure(collider, scale, problem);
-  if (!problem.empty()) impl.report("addBody: " + problem);
+  if (!problem.empty())
+    impl.report("addBody: " + problem);
   std::optional<RigidBodyDef> def = body;
   if (def && !(std::isfinite(def->mass) && def->mass >= 0.0f)) {
-    impl.report("addBody: mass " + std::to_string(def->mass) + " must be finite and not negative; using 1 kg");
+    impl.report("addBody: mass " + std::to_string(def->mass) +
+                " must be finite and not negative; using 1 kg");
     def->mass = 1.0f;
   }
   Pose start = pose;
-  if (!impl.acceptPose("addBody", pose)) start = Pose{};
+  if (!impl.acceptPose("addBody", pose))
+    start = Pose{};
 
   const std::uint32_t index = impl.takeFreeSlot();
   Impl::Slot& slot = impl.slots[index];
@@ -364,7 +392,8 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   slot.body->setWorldTransform(transform);
   slot.body->setInterpolationWorldTransform(transform);
   impl.addToWorld(slot);
-  if (slot.motion == Motion::Dynamic) impl.dynamicSlots.push_back(index);
+  if (slot.motion == Motion::Dynamic)
+    impl.dynamicSlots.push_back(index);
   ++impl.liveBodies;
   return BodyId{index, slot.generation};
 }
@@ -372,20 +401,25 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
 void PhysicsWorld::removeBody(BodyId id) {
   Impl& impl = *impl_;
   Impl::Slot* slot = impl.find(id);
-  if (!slot) return;
+  if (!slot)
+    return;
   impl.world.removeRigidBody(slot->body.get());
-  if (slot->motion == Motion::Dynamic) std::erase(impl.dynamicSlots, id.index);
+  if (slot->motion == Motion::Dynamic)
+    std::erase(impl.dynamicSlots, id.index);
   impl.triggers.forget(id);
   impl.releaseSlot(id.index);
   --impl.liveBodies;
 }
 
-bool PhysicsWorld::contains(BodyId id) const { return impl_->find(id) != nullptr; }
+bool PhysicsWorld::contains(BodyId id) const {
+  return impl_->find(id) != nullptr;
+}
 
 void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
   Impl& impl = *impl_;
   Impl::Slot* slot = impl.find(id);
-  if (!slot || !impl.acceptPose("setPose", pose)) return;
+  if (!slot || !impl.acceptPose("setPose", pose))
+    return;
   Pose target = pose;
   target.rotation = glm::normalize(target.rotation);
   btRigidBody& body = *slot->body;
@@ -393,7 +427,8 @@ void PhysicsWorld::setPose(BodyId id, const Pose& pose) {
   body.setWorldTransform(transform);
   // A kinematic body keeps its previous place as the interpolation start, so the next step
   // derives the velocity it pushes with from the move.
-  if (slot->motion != Motion::Kinematic) body.setInterpolationWorldTransform(transform);
+  if (slot->motion != Motion::Kinematic)
+    body.setInterpolationWorldTransform(transform);
   if (slot->motion == Motion::Dynamic) {
     body.forceActivationState(ACTIVE_TAG);
     body.setDeactivationTime(0.0f);
@@ -407,18 +442,22 @@ Pose PhysicsWorld::pose(BodyId id) const {
   return slot ? Impl::poseOf(*slot) : Pose{};
 }
 
-bool PhysicsWorld::isDynamic(BodyId id) const { return impl_->findDynamic(id) != nullptr; }
+bool PhysicsWorld::isDynamic(BodyId id) const {
+  return impl_->findDynamic(id) != nullptr;
+}
 
 void PhysicsWorld::addForce(BodyId id, glm::vec3 force) {
   Impl::Slot* slot = impl_->findDynamic(id);
-  if (!slot || !impl_->acceptVector("addForce", force)) return;
+  if (!slot || !impl_->acceptVector("addForce", force))
+    return;
   slot->body->applyCentralForce(toBt(force));
   slot->body->activate(true);
 }
 
 void PhysicsWorld::addTorque(BodyId id, glm::vec3 torque) {
   Impl::Slot* slot = impl_->findDynamic(id);
-  if (!slot || !impl_->acceptVector("addTorque", torque)) return;
+  if (!slot || !impl_->acceptVector("addTorque", torque))
+    return;
   slot->body->applyTorque(toBt(torque));
   slot->body->activate(true);
 }
@@ -430,7 +469,8 @@ glm::vec3 PhysicsWorld::linearVelocity(BodyId id) const {
 
 void PhysicsWorld::setLinearVelocity(BodyId id, glm::vec3 velocity) {
   Impl::Slot* slot = impl_->findDynamic(id);
-  if (!slot || !impl_->acceptVector("setLinearVelocity", velocity)) return;
+  if (!slot || !impl_->acceptVector("setLinearVelocity", velocity))
+    return;
   slot->body->setLinearVelocity(toBt(velocity));
   slot->body->activate(true);
 }
@@ -442,7 +482,8 @@ glm::vec3 PhysicsWorld::angularVelocity(BodyId id) const {
 
 void PhysicsWorld::setAngularVelocity(BodyId id, glm::vec3 velocity) {
   Impl::Slot* slot = impl_->findDynamic(id);
-  if (!slot || !impl_->acceptVector("setAngularVelocity", velocity)) return;
+  if (!slot || !impl_->acceptVector("setAngularVelocity", velocity))
+    return;
   slot->body->setAngularVelocity(toBt(velocity));
   slot->body->activate(true);
 }
@@ -459,7 +500,9 @@ void PhysicsWorld::step(float seconds) {
   impl.collectTriggerContacts();
 }
 
-std::vector<TriggerContact> PhysicsWorld::takeTriggerBegins() { return impl_->triggers.takeBegins(); }
+std::vector<TriggerContact> PhysicsWorld::takeTriggerBegins() {
+  return impl_->triggers.takeBegins();
+}
 
 std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance) const {
   const float length = glm::length(direction);
@@ -473,13 +516,18 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
   for (std::uint32_t index : impl_->dynamicSlots) {
     nearest.consider(impl_->slots[index]);
   }
-  if (!nearest.hit) return std::nullopt;
+  if (!nearest.hit)
+    return std::nullopt;
   return RayHit{nearest.hit->userData, origin + unit * nearest.nearest, nearest.nearest};
 }
 
-const std::vector<std::pair<std::uint64_t, Pose>>& PhysicsWorld::movedBodies() const { return impl_->moved; }
+const std::vector<std::pair<std::uint64_t, Pose>>& PhysicsWorld::movedBodies() const {
+  return impl_->moved;
+}
 
-std::size_t PhysicsWorld::bodyCount() const { return impl_->liveBodies; }
+std::size_t PhysicsWorld::bodyCount() const {
+  return impl_->liveBodies;
+}
 
 std::vector<std::string> PhysicsWorld::takeProblems() {
   Impl& impl = *impl_;

@@ -4,13 +4,12 @@
 // nothing of Bullet shows here. One physics step is one fixed step of the engine.
 
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace fb {
 
@@ -28,15 +27,15 @@ struct ColliderDef {
   // Box: full extents. Sphere: x = radius. Cylinder (axis along local y): x = radius, y = height.
   // Capsule (axis along y): x = radius, y = total height.
   glm::vec3 size{1.0f, 1.0f, 1.0f};
-  glm::vec3 center{0.0f};    // offset from the object's origin, in its local frame
-  bool trigger = false;      // reports contacts, does not collide
-  bool raycastable = true;   // false: ray casts pass through it
+  glm::vec3 center{0.0f};   // offset from the object's origin, in its local frame
+  bool trigger = false;     // reports contacts, does not collide
+  bool raycastable = true;  // false: ray casts pass through it
 };
 
 struct RigidBodyDef {
-  float mass = 1.0f;         // kg; 0 makes the collider static
+  float mass = 1.0f;  // kg; 0 makes the collider static
   bool useGravity = true;
-  bool kinematic = false;    // moved only by setPose, pushes dynamic bodies
+  bool kinematic = false;  // moved only by setPose, pushes dynamic bodies
   float linearDamping = 0.0f;
   float angularDamping = 0.05f;
   float friction = 0.5f;
@@ -55,7 +54,7 @@ struct RayHit {
 };
 
 struct TriggerContact {
-  std::uint64_t first = 0;   // user data of the two bodies; at least one of them is a trigger
+  std::uint64_t first = 0;  // user data of the two bodies; at least one of them is a trigger
   std::uint64_t second = 0;
   friend bool operator==(const TriggerContact&, const TriggerContact&) = default;
 };

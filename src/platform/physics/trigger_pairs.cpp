@@ -4,7 +4,9 @@
 
 namespace fb {
 
-void TriggerPairs::beginStep() { collecting_.clear(); }
+void TriggerPairs::beginStep() {
+  collecting_.clear();
+}
 
 void TriggerPairs::touch(BodyId first, BodyId second, TriggerContact contact) {
   collecting_.push_back(Pair{key(first), key(second), contact});

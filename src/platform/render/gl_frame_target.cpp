@@ -4,7 +4,9 @@
 
 namespace fb {
 
-GlFrameTarget::~GlFrameTarget() { release(); }
+GlFrameTarget::~GlFrameTarget() {
+  release();
+}
 
 void GlFrameTarget::release() {
   glDeleteFramebuffers(1, &drawFbo_);

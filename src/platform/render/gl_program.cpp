@@ -30,8 +30,8 @@ GLuint compile(GLenum stage, std::string_view source, std::string& error) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
   if (ok != GL_TRUE) {
-    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " +
-            infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
+    error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+            " shader: " + infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
     glDeleteShader(shader);
     return 0;
   }
@@ -73,6 +73,8 @@ bool GlProgram::build(std::string_view vertexSource, std::string_view fragmentSo
   return true;
 }
 
-int GlProgram::uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlProgram::uniform(const char* name) const {
+  return glGetUniformLocation(program_, name);
+}
 
 }  // namespace fb

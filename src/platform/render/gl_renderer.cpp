@@ -5,10 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <glm/gtc/type_ptr.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_asset_cache.h"
@@ -25,9 +24,13 @@ namespace {
 
 constexpr int kMaxFrameSide = 8192;
 
-bool isBlended(const MeshDraw& d) { return d.unlit || d.additive || d.color.a < 0.999f; }
+bool isBlended(const MeshDraw& d) {
+  return d.unlit || d.additive || d.color.a < 0.999f;
+}
 
-int fontPixels(float fontSize) { return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256); }
+int fontPixels(float fontSize) {
+  return std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
+}
 
 struct MeshUniforms {
   int model = -1;
@@ -115,13 +118,15 @@ bool GlRenderer::State::init(std::string& error) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndexBuffer);
   const auto stride = static_cast<GLsizei>(sizeof(UiVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, saturation)));
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, saturation)));
   ensureQuadIndices(256);
   glBindVertexArray(0);
   return true;
@@ -165,8 +170,9 @@ void GlRenderer::State::drawMesh(const MeshDraw& d, const GlMesh* m) {
       continue;
     }
     bindTexture(assets.texture(i == 0 ? std::string_view(d.texture) : std::string_view(part.texture)));
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t)));
   }
 }
 
@@ -185,8 +191,9 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
   glUseProgram(meshProgram.id());
   glActiveTexture(GL_TEXTURE0);
   glUniformMatrix4fv(mesh.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  const glm::vec3 light = glm::length(frame.camera.lightDirection) > 1e-6f ? glm::normalize(frame.camera.lightDirection)
-                                                                           : glm::vec3(0.0f, -1.0f, 0.0f);
+  const glm::vec3 light = glm::length(frame.camera.lightDirection) > 1e-6f
+                              ? glm::normalize(frame.camera.lightDirection)
+                              : glm::vec3(0.0f, -1.0f, 0.0f);
   glUniform3fv(mesh.lightDirection, 1, glm::value_ptr(light));
   glUniform3fv(mesh.cameraPosition, 1, glm::value_ptr(frame.camera.position));
 
@@ -244,8 +251,8 @@ void GlRenderer::State::addText(std::string_view value, const UiDraw& style, glm
   const glm::vec2 at{std::round(x), std::round((lo.y + hi.y - size.y) * 0.5f)};
   if (style.shadow) {
     const float drop = std::max(1.0f, std::round(static_cast<float>(pixels) / 14.0f));
-    ui.quad(t.id, at + glm::vec2(drop * 0.5f, -drop), at + glm::vec2(drop * 0.5f, -drop) + size, {0, 0}, {1, 1},
-            {0.05f, 0.07f, 0.18f, 0.45f * color.a});
+    ui.quad(t.id, at + glm::vec2(drop * 0.5f, -drop), at + glm::vec2(drop * 0.5f, -drop) + size, {0, 0},
+            {1, 1}, {0.05f, 0.07f, 0.18f, 0.45f * color.a});
   }
   ui.quad(t.id, at, at + size, {0, 0}, {1, 1}, color);
 }
@@ -288,8 +295,8 @@ void GlRenderer::State::addBar(const UiDraw& e, glm::vec2 lo, glm::vec2 hi) {
   // A glassy sheen along the top of the filled part.
   const float sheen = (fillHi.y - fillLo.y) * 0.45f;
   const float round = std::min(inset * 2.0f, (fillHi.x - fillLo.x) * 0.5f);
-  ui.quad(assets.white().id, {fillLo.x + round, fillHi.y - sheen - 1.0f}, {fillHi.x - round, fillHi.y - 1.0f}, {0, 0},
-          {1, 1}, {1.0f, 1.0f, 1.0f, 0.22f * e.fillColor.a});
+  ui.quad(assets.white().id, {fillLo.x + round, fillHi.y - sheen - 1.0f}, {fillHi.x - round, fillHi.y - 1.0f},
+          {0, 0}, {1, 1}, {1.0f, 1.0f, 1.0f, 0.22f * e.fillColor.a});
 }
 
 void GlRenderer::State::addElement(const UiDraw& e) {
@@ -355,8 +362,9 @@ void GlRenderer::State::drawUi(const RenderFrame& frame) {
   glUniform2f(uiScreenSize, static_cast<float>(size.x), static_cast<float>(size.y));
   for (const UiRun& run : ui.runs()) {
     bindTexture(run.texture);
-    glDrawElements(GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, run.quadCount * 6, GL_UNSIGNED_INT,
+        reinterpret_cast<void*>(static_cast<std::uintptr_t>(run.firstQuad) * 6 * sizeof(std::uint32_t)));
   }
   glBindVertexArray(0);
 }
@@ -380,7 +388,8 @@ GlRenderer::GlRenderer(std::unique_ptr<State> state) : s_(std::move(state)) {}
 GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::draw(const RenderFrame& frame) {
-  const glm::ivec2 size{std::clamp(frame.width, 1, kMaxFrameSide), std::clamp(frame.height, 1, kMaxFrameSide)};
+  const glm::ivec2 size{std::clamp(frame.width, 1, kMaxFrameSide),
+                        std::clamp(frame.height, 1, kMaxFrameSide)};
   s_->target.begin(size);
   s_->boundTexture = 0;
   const glm::vec4 c = frame.camera.clearColor;
@@ -393,7 +402,9 @@ void GlRenderer::draw(const RenderFrame& frame) {
   s_->text.endFrame();
 }
 
-void GlRenderer::finish() { glFinish(); }
+void GlRenderer::finish() {
+  glFinish();
+}
 
 Image GlRenderer::readFrame() const {
   Image image;
@@ -427,9 +438,13 @@ bool GlRenderer::saveScreenshot(const std::string& pngFile) {
   return writePng(pngFile, image);
 }
 
-unsigned int GlRenderer::frameBuffer() const { return s_->target.readFramebuffer(); }
+unsigned int GlRenderer::frameBuffer() const {
+  return s_->target.readFramebuffer();
+}
 
-glm::ivec2 GlRenderer::frameSize() const { return s_->target.size(); }
+glm::ivec2 GlRenderer::frameSize() const {
+  return s_->target.size();
+}
 
 glm::ivec2 GlRenderer::labelSize(std::string_view text, float fontSize, bool bold) {
   const UiTexture& t = s_->text.label(text, fontPixels(fontSize), bold, TextAlign::Center);

@@ -5,11 +5,10 @@
 // ambient, then blended effects, then the UI layer in game pixels. The window shows the target
 // scaled to fit (GlRenderer::frameBuffer). Every call needs the GL context current.
 
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include <glm/glm.hpp>
 
 #include "platform/assets/image.h"
 #include "platform/render/render_frame.h"

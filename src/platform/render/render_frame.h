@@ -3,10 +3,9 @@
 // What one frame shows, as plain data: the engine fills it from the scene, a renderer draws it.
 // Screen coordinates are game pixels with the origin at the bottom left and y upwards.
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace fb {
 

@@ -1,9 +1,8 @@
 #include "platform/render/sample_frames.h"
 
 #include <cmath>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 namespace fb {
 namespace {
@@ -20,8 +19,9 @@ float hash01(int i, int salt) {
   return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
-const glm::vec3 kLauncherSpots[kLaunchers] = {{-4.0f, 0.0f, -11.0f}, {4.0f, 0.0f, -11.0f}, {-4.5f, 0.0f, -17.0f},
-                                              {-1.5f, 0.0f, -18.0f}, {1.5f, 0.0f, -18.0f}, {4.5f, 0.0f, -17.0f}};
+const glm::vec3 kLauncherSpots[kLaunchers] = {{-4.0f, 0.0f, -11.0f}, {4.0f, 0.0f, -11.0f},
+                                              {-4.5f, 0.0f, -17.0f}, {-1.5f, 0.0f, -18.0f},
+                                              {1.5f, 0.0f, -18.0f},  {4.5f, 0.0f, -17.0f}};
 
 glm::mat4 frisbeeModel(int i, float seconds) {
   // Each frisbee flies an arc from its launcher towards the player, spinning, starting at its own time.
@@ -47,8 +47,8 @@ UiDraw element(UiKind kind, glm::vec2 center, glm::vec2 size, std::string pictur
   return e;
 }
 
-UiDraw label(glm::vec2 center, glm::vec2 size, std::string text, float fontSize, TextAlign align = TextAlign::Center,
-             glm::vec4 color = glm::vec4(1.0f)) {
+UiDraw label(glm::vec2 center, glm::vec2 size, std::string text, float fontSize,
+             TextAlign align = TextAlign::Center, glm::vec4 color = glm::vec4(1.0f)) {
   UiDraw e = element(UiKind::Label, center, size);
   e.text = std::move(text);
   e.fontSize = fontSize;
@@ -57,7 +57,8 @@ UiDraw label(glm::vec2 center, glm::vec2 size, std::string text, float fontSize,
   return e;
 }
 
-UiDraw button(glm::vec2 center, glm::vec2 size, std::string caption, float fontSize, std::string picture = {}) {
+UiDraw button(glm::vec2 center, glm::vec2 size, std::string caption, float fontSize,
+              std::string picture = {}) {
   UiDraw e = element(UiKind::Button, center, size, std::move(picture));
   e.text = std::move(caption);
   e.fontSize = fontSize;
@@ -124,8 +125,8 @@ CameraView sampleRoomCamera(glm::ivec2 size) {
   CameraView c;
   c.position = {0.0f, 1.8f, 4.0f};
   c.view = glm::lookAt(c.position, glm::vec3(0.0f, 2.6f, -12.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-  c.projection = glm::perspective(glm::radians(62.0f), static_cast<float>(size.x) / static_cast<float>(size.y), 0.1f,
-                                  60.0f);
+  c.projection = glm::perspective(glm::radians(62.0f),
+                                  static_cast<float>(size.x) / static_cast<float>(size.y), 0.1f, 60.0f);
   c.lightDirection = {-0.35f, -1.0f, -0.45f};
   c.clearColor = {0.55f, 0.75f, 0.95f, 1.0f};
   return c;
@@ -142,8 +143,8 @@ RenderFrame sampleLevelFrame(glm::ivec2 size, float seconds) {
     const glm::mat4 m = glm::rotate(glm::translate(glm::mat4(1.0f), spot), turn, {0.0f, 1.0f, 0.0f});
     f.meshes.push_back({"launcher", "launcher", m, glm::vec4(1.0f), false, false});
   }
-  f.meshes.push_back({"target_stand", "", glm::translate(glm::mat4(1.0f), {-5.8f, 0.0f, -8.0f}), glm::vec4(1.0f),
-                      false, false});
+  f.meshes.push_back({"target_stand", "", glm::translate(glm::mat4(1.0f), {-5.8f, 0.0f, -8.0f}),
+                      glm::vec4(1.0f), false, false});
   for (int i = 0; i < kFrisbees; ++i) {
     const bool special = i % 10 == 7;
     f.meshes.push_back({special ? "frisbee_special" : "frisbee", special ? "frisbee_special" : "frisbee",
@@ -153,9 +154,11 @@ RenderFrame sampleLevelFrame(glm::ivec2 size, float seconds) {
   const glm::vec3 hit{0.9f, 3.1f, -6.0f};
   for (int i = 0; i < 6; ++i) {
     const float a = static_cast<float>(i) * kPi / 3.0f;
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), hit + glm::vec3(std::cos(a) * 0.45f, std::sin(a) * 0.35f, 0.1f));
+    glm::mat4 m =
+        glm::translate(glm::mat4(1.0f), hit + glm::vec3(std::cos(a) * 0.45f, std::sin(a) * 0.35f, 0.1f));
     m = glm::rotate(m, a * 1.7f, glm::normalize(glm::vec3(1.0f, 0.5f, 0.3f)));
-    f.meshes.push_back({"fragment", "frisbee", glm::scale(m, glm::vec3(1.3f)), glm::vec4(1.0f), false, false});
+    f.meshes.push_back(
+        {"fragment", "frisbee", glm::scale(m, glm::vec3(1.3f)), glm::vec4(1.0f), false, false});
   }
   f.meshes.push_back({"burst", "", glm::scale(glm::translate(glm::mat4(1.0f), hit), glm::vec3(0.9f)),
                       glm::vec4(1.0f, 0.85f, 0.4f, 1.0f), true, true});
@@ -185,7 +188,8 @@ RenderFrame sampleMenuFrame(glm::ivec2 size) {
   glm::mat4 spin = glm::translate(glm::mat4(1.0f), {0.0f, 2.7f, -3.0f});
   spin = glm::rotate(spin, 0.5f, {1.0f, 0.0f, 0.0f});
   f.meshes.push_back({"room", "wall", glm::mat4(1.0f), glm::vec4(1.0f), false, false});
-  f.meshes.push_back({"frisbee", "frisbee", glm::scale(spin, glm::vec3(0.9f)), glm::vec4(1.0f), false, false});
+  f.meshes.push_back(
+      {"frisbee", "frisbee", glm::scale(spin, glm::vec3(0.9f)), glm::vec4(1.0f), false, false});
   auto& ui = f.ui;
   UiDraw shade = element(UiKind::Image, {w * 0.5f, h * 0.5f}, {w, h});
   shade.color = {0.1f, 0.2f, 0.45f, 0.35f};
@@ -203,7 +207,8 @@ RenderFrame sampleMenuFrame(glm::ivec2 size) {
     b.interactable = unlocked;
     ui.push_back(b);
     if (unlocked) {
-      ui.push_back(element(UiKind::Image, c - glm::vec2(0.0f, 46.0f), {90.0f, 32.0f}, "star" + std::to_string(3 - i % 4)));
+      ui.push_back(element(UiKind::Image, c - glm::vec2(0.0f, 46.0f), {90.0f, 32.0f},
+                           "star" + std::to_string(3 - i % 4)));
     } else {
       ui.push_back(element(UiKind::Image, c + glm::vec2(0.0f, 2.0f), {40.0f, 40.0f}, "lock"));
     }
@@ -214,7 +219,8 @@ RenderFrame sampleMenuFrame(glm::ivec2 size) {
   play.color = {0.55f, 1.0f, 0.6f, 1.0f};
   ui.push_back(play);
   ui.push_back(element(UiKind::Image, {40.0f, h - 250.0f}, {36.0f, 36.0f}, "icon_coin"));
-  ui.push_back(label({100.0f, h - 250.0f}, {80.0f, 36.0f}, "1250", 24.0f, TextAlign::Left, {1.0f, 0.92f, 0.5f, 1.0f}));
+  ui.push_back(
+      label({100.0f, h - 250.0f}, {80.0f, 36.0f}, "1250", 24.0f, TextAlign::Left, {1.0f, 0.92f, 0.5f, 1.0f}));
   ui.push_back(element(UiKind::Image, {w - 50.0f, h - 250.0f}, {56.0f, 56.0f}, "trophy3"));
   return f;
 }

@@ -10,8 +10,8 @@ void UiBatch::clear() {
   runs_.clear();
 }
 
-void UiBatch::quad(unsigned int texture, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvTopLeft, glm::vec2 uvBottomRight,
-                   glm::vec4 color, float saturation) {
+void UiBatch::quad(unsigned int texture, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvTopLeft,
+                   glm::vec2 uvBottomRight, glm::vec4 color, float saturation) {
   if (hi.x <= lo.x || hi.y <= lo.y || color.a <= 0.0f) {
     return;
   }
@@ -28,7 +28,8 @@ void UiBatch::quad(unsigned int texture, glm::vec2 lo, glm::vec2 hi, glm::vec2 u
   }
 }
 
-void UiBatch::picture(const UiTexture& texture, glm::vec2 lo, glm::vec2 hi, glm::vec4 color, float saturation) {
+void UiBatch::picture(const UiTexture& texture, glm::vec2 lo, glm::vec2 hi, glm::vec4 color,
+                      float saturation) {
   const glm::vec2 size = hi - lo;
   if (texture.sliceBorder <= 0 || texture.width <= 2 * texture.sliceBorder ||
       texture.height <= 2 * texture.sliceBorder) {

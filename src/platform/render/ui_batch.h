@@ -3,9 +3,8 @@
 // The UI layer of one frame as textured quads in draw order, grouped into runs that share a
 // texture so that each run is one draw call. Knows nothing of GL: textures are opaque ids.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace fb {
 
@@ -38,7 +37,8 @@ class UiBatch {
             glm::vec4 color, float saturation = 1.0f);
   // The whole picture over the box, nine-sliced when it has a border: corners keep their pixel size
   // (shrunk evenly when the box is smaller than two borders), edges and middle stretch.
-  void picture(const UiTexture& texture, glm::vec2 lo, glm::vec2 hi, glm::vec4 color, float saturation = 1.0f);
+  void picture(const UiTexture& texture, glm::vec2 lo, glm::vec2 hi, glm::vec4 color,
+               float saturation = 1.0f);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiRun>& runs() const { return runs_; }

@@ -26,8 +26,8 @@ bool ViewFrustum::maySee(glm::vec3 center, float radius) const {
 }
 
 float boundingRadius(const glm::mat4& model, glm::vec3 lo, glm::vec3 hi) {
-  const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                glm::length(glm::vec3(model[2]))});
+  const float scale = std::max(
+      {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
   return glm::length(hi - lo) * 0.5f * scale;
 }
 

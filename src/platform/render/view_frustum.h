@@ -5,7 +5,6 @@
 // hall's launchers and stands often stand outside the portrait view.
 
 #include <array>
-
 #include <glm/glm.hpp>
 
 namespace fb {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/engine.h"
 
@@ -37,7 +36,8 @@ std::string SceneLibrary::loadBuildList() {
       return file.string() + ": /scenes/" + std::to_string(i) + ": expected a scene name";
     }
     if (!seen.insert(name.get<std::string>()).second) {
-      return file.string() + ": /scenes/" + std::to_string(i) + ": \"" + name.get<std::string>() + "\" is listed twice";
+      return file.string() + ": /scenes/" + std::to_string(i) + ": \"" + name.get<std::string>() +
+             "\" is listed twice";
     }
     names.push_back(name.get<std::string>());
   }
@@ -108,7 +108,8 @@ class SceneBuilder {
       engine_.adopt(object, std::move(component));
     }
     for (const auto& binding : plan.bindings) {
-      object.ui->button->onClick.push_back({ObjectRef{ids_.at(binding.targetPath)}, binding.component, binding.action});
+      object.ui->button->onClick.push_back(
+          {ObjectRef{ids_.at(binding.targetPath)}, binding.component, binding.action});
     }
     for (const auto& child : plan.children) {
       fillTree(child);

@@ -1,11 +1,10 @@
 #include "platform/scene/scene_parser.h"
 
 #include <fstream>
+#include <glm/gtc/quaternion.hpp>
 #include <map>
 #include <set>
 #include <sstream>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/component_registry.h"
 
@@ -30,7 +29,9 @@ struct Where {
   std::string text() const { return file + ": " + (pointer.empty() ? "/" : pointer); }
 };
 
-[[noreturn]] void fail(const Where& where, const std::string& reason) { throw SceneError{where.text() + ": " + reason}; }
+[[noreturn]] void fail(const Where& where, const std::string& reason) {
+  throw SceneError{where.text() + ": " + reason};
+}
 
 std::string lineAndColumn(const std::string& text, std::size_t byte) {
   std::size_t line = 1, column = 1;
@@ -74,7 +75,8 @@ json parseJson(const std::string& text, const std::string& fileLabel) {
     ErrorPosition position;
     json::sax_parse(text, &position);
     std::string reason = error.what();
-    if (auto close = reason.find("] "); reason.starts_with("[json.exception.") && close != std::string::npos) {
+    if (auto close = reason.find("] ");
+        reason.starts_with("[json.exception.") && close != std::string::npos) {
       reason = reason.substr(close + 2);
     }
     throw SceneError{fileLabel + ": " + lineAndColumn(text, position.byte == 0 ? 0 : position.byte - 1) +
@@ -134,7 +136,8 @@ std::string text(const json& object, const char* key, const std::string& fallbac
 }
 
 template <int N>
-glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, float> fallback, const Where& where) {
+glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, float> fallback,
+                           const Where& where) {
   if (!object.contains(key)) {
     return fallback;
   }
@@ -347,8 +350,8 @@ class Parse {
       return prefabInstance(j, where, depth, prefabChain);
     }
     allowOnly(j, where,
-              {"name", "active", "tag", "position", "rotation", "scale", "ui", "mesh", "audio", "camera", "collider",
-               "rigidbody", "components", "children", "comment"});
+              {"name", "active", "tag", "position", "rotation", "scale", "ui", "mesh", "audio", "camera",
+               "collider", "rigidbody", "components", "children", "comment"});
     ObjectPlan plan;
     plan.name = text(j, "name", "", where);
     if (plan.name.empty()) {
@@ -408,7 +411,8 @@ class Parse {
       const std::string typeName = text(list[i], "type", "", at);
       const ComponentType* type = registry_.find(typeName);
       if (!type) {
-        fail(at / "type", typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
+        fail(at / "type",
+             typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
       }
       ComponentPlan component;
       component.type = type;
@@ -431,13 +435,15 @@ class Parse {
   }
 
   ObjectPlan prefabInstance(const json& j, const Where& where, int depth, int prefabChain) {
-    allowOnly(j, where, {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"});
+    allowOnly(j, where,
+              {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"});
     const std::string prefabName = text(j, "prefab", "", where);
     if (prefabChain >= kDeepestPrefabChain) {
-      fail(where / "prefab", "prefabs placed inside each other more than " + std::to_string(kDeepestPrefabChain) +
-                                 " deep (does a prefab place itself?)");
+      fail(where / "prefab", "prefabs placed inside each other more than " +
+                                 std::to_string(kDeepestPrefabChain) + " deep (does a prefab place itself?)");
     }
-    if (prefabName.empty() || prefabName.find('/') != std::string::npos || prefabName.find("..") != std::string::npos) {
+    if (prefabName.empty() || prefabName.find('/') != std::string::npos ||
+        prefabName.find("..") != std::string::npos) {
       fail(where / "prefab", "expected the name of a file in assets/prefabs");
     }
     const std::filesystem::path file = prefabDir_ / (prefabName + ".json");
@@ -582,15 +588,17 @@ class Parse {
       onTarget = onTarget || component.type == type;
     }
     if (!onTarget) {
-      throw SceneError{binding.where + ": the object \"" + binding.targetPath + "\" has no component " + binding.component};
+      throw SceneError{binding.where + ": the object \"" + binding.targetPath + "\" has no component " +
+                       binding.component};
     }
     if (!type->action(binding.action)) {
-      throw SceneError{binding.where + ": component " + binding.component + " has no action \"" + binding.action + "\""};
+      throw SceneError{binding.where + ": component " + binding.component + " has no action \"" +
+                       binding.action + "\""};
     }
   }
 
-  static std::string absolutePath(const std::vector<ObjectPlan>& roots, const std::string& path, const std::string& base,
-                                  const std::string& where) {
+  static std::string absolutePath(const std::vector<ObjectPlan>& roots, const std::string& path,
+                                  const std::string& base, const std::string& where) {
     std::string absolute;
     if (!path.empty() && path.front() == '/') {
       absolute = path.substr(1);
@@ -604,7 +612,8 @@ class Parse {
   }
 
   // The object at a path; a plain segment must name exactly one sibling.
-  static const ObjectPlan* lookup(const std::vector<ObjectPlan>& roots, const std::string& path, const std::string& where) {
+  static const ObjectPlan* lookup(const std::vector<ObjectPlan>& roots, const std::string& path,
+                                  const std::string& where) {
     const std::vector<ObjectPlan>* level = &roots;
     const ObjectPlan* found = nullptr;
     std::stringstream segments(path);
@@ -623,7 +632,8 @@ class Parse {
       }
       if (matches > 1) {
         throw SceneError{where + ": the reference \"" + path + "\" is ambiguous: " + std::to_string(matches) +
-                         " objects there are named \"" + segment + "\" (rename them, or write \"" + segment + "#2\")"};
+                         " objects there are named \"" + segment + "\" (rename them, or write \"" + segment +
+                         "#2\")"};
       }
       if (!found) {
         throw SceneError{where + ": the reference \"" + path + "\" names no object of the scene"};
@@ -645,7 +655,8 @@ class Parse {
 SceneParser::SceneParser(const ComponentRegistry& registry, std::filesystem::path prefabDir)
     : registry_(registry), prefabDir_(std::move(prefabDir)) {}
 
-SceneParseResult SceneParser::parseFile(const std::filesystem::path& file, const std::string& sceneName) const {
+SceneParseResult SceneParser::parseFile(const std::filesystem::path& file,
+                                        const std::string& sceneName) const {
   std::ifstream in(file);
   if (!in) {
     return {nullptr, file.string() + ": the scene file cannot be read"};

@@ -23,7 +23,8 @@ class SceneParser {
   SceneParser(const ComponentRegistry& registry, std::filesystem::path prefabDir);
 
   SceneParseResult parseFile(const std::filesystem::path& file, const std::string& sceneName) const;
-  SceneParseResult parseText(const std::string& text, const std::string& fileLabel, const std::string& sceneName) const;
+  SceneParseResult parseText(const std::string& text, const std::string& fileLabel,
+                             const std::string& sceneName) const;
 
  private:
   const ComponentRegistry& registry_;

@@ -3,11 +3,10 @@
 // A scene file after parsing and checking: plain data, ready to be created in the engine.
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/elements.h"
 #include "platform/core/game_object.h"
@@ -20,7 +19,7 @@ struct ComponentType;
 // start at the prefab's root, a leading "/" at the scene root.
 struct ComponentPlan {
   const ComponentType* type = nullptr;
-  std::string where;  // file and JSON path, for messages
+  std::string where;                                 // file and JSON path, for messages
   nlohmann::json fields = nlohmann::json::object();  // field name -> value; refs already absolute
 };
 

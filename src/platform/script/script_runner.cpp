@@ -76,9 +76,15 @@ json ok(json reply = json::object()) {
   return reply;
 }
 
-json vec(glm::vec2 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y)}); }
-json vec(glm::vec3 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)}); }
-json vec(glm::vec4 v) { return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z), jsonFloat(v.w)}); }
+json vec(glm::vec2 v) {
+  return json::array({jsonFloat(v.x), jsonFloat(v.y)});
+}
+json vec(glm::vec3 v) {
+  return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)});
+}
+json vec(glm::vec4 v) {
+  return json::array({jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z), jsonFloat(v.w)});
+}
 
 TouchPhase phaseNamed(const std::string& name) {
   static const std::map<std::string, TouchPhase> phases{{"began", TouchPhase::Began},
@@ -137,19 +143,32 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
     runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
     return frameReply();
   }
-  if (name == "until") return until(command);
-  if (name == "state") return ok(state());
-  if (name == "objects") return objects(command);
-  if (name == "inspect") return inspect(command);
-  if (name == "set_field") return setField(command);
-  if (name == "set_position") return setPosition(command);
-  if (name == "screen_point") return screenPoint(command);
-  if (name == "statics") return statics();
-  if (name == "set_static") return setStatic(command);
-  if (name == "press") return press(command);
-  if (name == "call") return call(command);
-  if (name == "touch") return touch(command);
-  if (name == "drag") return drag(command);
+  if (name == "until")
+    return until(command);
+  if (name == "state")
+    return ok(state());
+  if (name == "objects")
+    return objects(command);
+  if (name == "inspect")
+    return inspect(command);
+  if (name == "set_field")
+    return setField(command);
+  if (name == "set_position")
+    return setPosition(command);
+  if (name == "screen_point")
+    return screenPoint(command);
+  if (name == "statics")
+    return statics();
+  if (name == "set_static")
+    return setStatic(command);
+  if (name == "press")
+    return press(command);
+  if (name == "call")
+    return call(command);
+  if (name == "touch")
+    return touch(command);
+  if (name == "drag")
+    return drag(command);
   if (name == "key") {
     if (textArgument(command, "key") != "back") {
       throw ScriptError{"the only key is \"back\""};
@@ -157,18 +176,24 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
     context_.engine.pushEvent({PlatformEvent::Type::BackKey});
     return ok();
   }
-  if (name == "load") return load(command);
-  if (name == "scenes") return ok({{"scenes", context_.engine.scenes().buildList()}});
-  if (name == "store") return storeValues();
-  if (name == "store_set") return storeSet(command);
-  if (name == "log") return ok({{"lines", context_.log.takeNewLines()}});
+  if (name == "load")
+    return load(command);
+  if (name == "scenes")
+    return ok({{"scenes", context_.engine.scenes().buildList()}});
+  if (name == "store")
+    return storeValues();
+  if (name == "store_set")
+    return storeSet(command);
+  if (name == "log")
+    return ok({{"lines", context_.log.takeNewLines()}});
   if (name == "rng") {
     const json& values = argument(command, "queue");
     if (!values.is_array()) {
       throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
     }
     for (const auto& value : values) {
-      if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+      if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
+          value.get<long long>() > INT32_MAX) {
         throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
       }
     }
@@ -456,8 +481,8 @@ json ScriptRunner::until(const json& command) {
     context_.advance(1.0 / context_.framesPerSecond);
   }
   if (context_.engine.sceneName() != scene) {
-    throw ScriptError{"scene \"" + scene + "\" did not open within " + std::to_string(limit) + " s (the scene is \"" +
-                      context_.engine.sceneName() + "\")"};
+    throw ScriptError{"scene \"" + scene + "\" did not open within " + std::to_string(limit) +
+                      " s (the scene is \"" + context_.engine.sceneName() + "\")"};
   }
   return frameReply();
 }
@@ -490,7 +515,8 @@ json ScriptRunner::storeSet(const json& command) {
   }
   if (command.contains("int")) {
     const json& value = command["int"];
-    if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+    if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
+        value.get<long long>() > INT32_MAX) {
       throw ScriptError{"argument \"int\" must be a 32-bit whole number"};
     }
     context_.store.setInt(key, value.get<std::int32_t>());

@@ -4,10 +4,9 @@
 // game with it through standard input; scenario tests use it in-process.
 
 #include <functional>
-#include <string>
-
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace fb {
 

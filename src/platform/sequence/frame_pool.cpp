@@ -32,8 +32,12 @@ struct FreeList {
 // nothing depends on the order in which thread-local objects end.
 thread_local FreeList freeLists[kClasses];
 
-std::size_t classOf(std::size_t bytes) { return (bytes + kGranule - 1) / kGranule - 1; }
-std::size_t classBytes(std::size_t sizeClass) { return (sizeClass + 1) * kGranule; }
+std::size_t classOf(std::size_t bytes) {
+  return (bytes + kGranule - 1) / kGranule - 1;
+}
+std::size_t classBytes(std::size_t sizeClass) {
+  return (sizeClass + 1) * kGranule;
+}
 
 FreeBlock* pop(FreeList& list, std::size_t blockBytes) {
   FreeBlock* block = list.head;

@@ -22,6 +22,8 @@ Sequence::~Sequence() {
   }
 }
 
-Sequence::Handle Sequence::release() noexcept { return std::exchange(handle_, nullptr); }
+Sequence::Handle Sequence::release() noexcept {
+  return std::exchange(handle_, nullptr);
+}
 
 }  // namespace fb

@@ -53,7 +53,9 @@ class [[nodiscard]] Sequence {
 struct Wait {
   double seconds;
 };
-inline Wait wait(double seconds) { return Wait{seconds}; }
+inline Wait wait(double seconds) {
+  return Wait{seconds};
+}
 
 // Each component embeds one. Not copyable: a copied component starts with no sequences.
 class SequenceOwner {

@@ -2,7 +2,9 @@
 
 namespace fb {
 
-SequenceOwner::~SequenceOwner() { cancelAll(); }
+SequenceOwner::~SequenceOwner() {
+  cancelAll();
+}
 
 void SequenceOwner::cancelAll() noexcept {
   // A destroyed frame's locals may start sequences under this owner again; those end too.
@@ -17,7 +19,9 @@ void SequenceOwner::cancelAll() noexcept {
   }
 }
 
-std::size_t SequenceOwner::running() const noexcept { return count_; }
+std::size_t SequenceOwner::running() const noexcept {
+  return count_;
+}
 
 void SequenceOwner::adopt(detail::SequencePromise& promise) noexcept {
   promise.owner = this;

@@ -35,7 +35,9 @@ struct SequencePromise {
   WaitAwaiter await_transform(Wait request) noexcept { return WaitAwaiter{*this, request.seconds}; }
 
   static void* operator new(std::size_t bytes) { return FramePool::allocate(bytes); }
-  static void operator delete(void* frame, std::size_t bytes) noexcept { FramePool::deallocate(frame, bytes); }
+  static void operator delete(void* frame, std::size_t bytes) noexcept {
+    FramePool::deallocate(frame, bytes);
+  }
 
   // Set by the scheduler when the sequence starts.
   SequenceScheduler* scheduler = nullptr;

@@ -83,7 +83,8 @@ SequenceScheduler::~SequenceScheduler() {
   // afresh; sequences started meanwhile are destroyed unstarted.
   for (std::size_t slot = 0; slot < impl_->slots.capacity(); ++slot) {
     if (detail::SequencePromise* promise = impl_->slots.promiseAt(slot)) {
-      assert(!promise->running && "a sequence destroyed the scheduler that runs it; the engine owns the scheduler");
+      assert(!promise->running &&
+             "a sequence destroyed the scheduler that runs it; the engine owns the scheduler");
       destroyFrame(*promise);
     }
   }
@@ -93,7 +94,8 @@ SequenceScheduler::~SequenceScheduler() {
 
 void SequenceScheduler::start(SequenceOwner& owner, Sequence sequence) {
   Sequence::Handle handle = sequence.release();
-  assert(handle && "start() was given an empty Sequence (moved from, or started before); start each one once");
+  assert(handle &&
+         "start() was given an empty Sequence (moved from, or started before); start each one once");
   if (!handle) {
     return;
   }
@@ -109,7 +111,8 @@ void SequenceScheduler::start(SequenceOwner& owner, Sequence sequence) {
 }
 
 void SequenceScheduler::resumeDue() {
-  assert(!impl_->resuming && "resumeDue() was called from inside a sequence; only the engine's frame calls it");
+  assert(!impl_->resuming &&
+         "resumeDue() was called from inside a sequence; only the engine's frame calls it");
   impl_->resuming = true;
   impl_->due.clear();
   impl_->wheel.takeDue(now_, impl_->due);
@@ -120,9 +123,13 @@ void SequenceScheduler::resumeDue() {
   impl_->sweepIfStaleDominate();
 }
 
-std::size_t SequenceScheduler::alive() const noexcept { return impl_->slots.live(); }
+std::size_t SequenceScheduler::alive() const noexcept {
+  return impl_->slots.live();
+}
 
-std::size_t SequenceScheduler::queuedEntries() const noexcept { return impl_->wheel.size(); }
+std::size_t SequenceScheduler::queuedEntries() const noexcept {
+  return impl_->wheel.size();
+}
 
 void SequenceScheduler::beginWait(detail::SequencePromise& promise, double seconds) noexcept {
   if (promise.cancelled) {

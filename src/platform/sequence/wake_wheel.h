@@ -51,7 +51,9 @@ class WakeWheel {
   };
 
   static WakeEntry toEntry(const Node& node) noexcept { return WakeEntry{node.key, node.ticket, node.slot}; }
-  Bucket& bucketAt(std::int64_t index) noexcept { return buckets_[static_cast<std::size_t>(index) & (kBuckets - 1)]; }
+  Bucket& bucketAt(std::int64_t index) noexcept {
+    return buckets_[static_cast<std::size_t>(index) & (kBuckets - 1)];
+  }
   void append(Bucket& bucket, const WakeEntry& entry);
   void drain(std::int64_t index, std::uint64_t nowKey, std::vector<WakeEntry>& due, bool keepRest);
   void advanceTo(double nowIndex, std::uint64_t nowKey, std::vector<WakeEntry>& due);

@@ -55,7 +55,8 @@ std::optional<std::filesystem::path> freeName(const std::filesystem::path& file)
 }
 
 // Refuses to replace an existing target even if one appeared since freeName looked.
-bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error) {
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::string& error) {
   int result = renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
   if (result != 0 && errno == EINVAL) {
     // A file system without RENAME_NOREPLACE; the name was checked free a moment ago.

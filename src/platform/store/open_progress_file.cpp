@@ -42,7 +42,8 @@ void logUnreadableRows(DebugLog& log, const std::filesystem::path& file, int row
 
 }  // namespace
 
-ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog& log, WhenUnwritable whenUnwritable) {
+ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog& log,
+                                     WhenUnwritable whenUnwritable) {
   ProgressFileOpening result;
   if (!createFolderOf(file, result.problem)) {
     return result;
@@ -55,8 +56,8 @@ ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog
                        aside.error + ")";
       return result;
     }
-    log.line("progress store: " + file.string() + " is not a progress database (" + opened.reason + "); moved it to " +
-             aside.movedTo->string() + " and starting with no saved progress");
+    log.line("progress store: " + file.string() + " is not a progress database (" + opened.reason +
+             "); moved it to " + aside.movedTo->string() + " and starting with no saved progress");
     result.setAside = aside.movedTo;
     opened = ProgressDatabase::open(file, Access::ReadWrite);
   }

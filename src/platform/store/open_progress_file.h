@@ -27,6 +27,7 @@ enum class WhenUnwritable {
 // Opens file for the store, creating its folder first. A file that is not a progress database is
 // set aside, logged, and replaced by a fresh one. Lines about set-aside files and unreadable rows
 // go to the log; why the disk refused is left to the caller, which knows whether it is news.
-ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog& log, WhenUnwritable whenUnwritable);
+ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog& log,
+                                     WhenUnwritable whenUnwritable);
 
 }  // namespace fb

@@ -21,7 +21,9 @@ constexpr int kIntegrityErrorsReported = 3;
 // Owns one prepared statement for the length of a scope.
 class Statement {
  public:
-  Statement(sqlite3* db, const char* sql) { prepareResult_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr); }
+  Statement(sqlite3* db, const char* sql) {
+    prepareResult_ = sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr);
+  }
   ~Statement() { sqlite3_finalize(statement_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -38,8 +40,9 @@ class Statement {
 // Only these say something about the file itself; every other failure is the disk or a lock.
 ProgressDatabase::Verdict verdictFor(int resultCode) {
   const int primary = resultCode & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? ProgressDatabase::Verdict::NotProgressDatabase
-                                                               : ProgressDatabase::Verdict::Unavailable;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
+             ? ProgressDatabase::Verdict::NotProgressDatabase
+             : ProgressDatabase::Verdict::Unavailable;
 }
 
 // SQLite's URI form, so a read-only open can ask for mode=ro and immutable=1.
@@ -47,8 +50,9 @@ std::string uriFor(const std::filesystem::path& file, bool immutable) {
   std::string uri = "file:";
   for (const char c : file.string()) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-                       c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
+    const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                       (byte >= '0' && byte <= '9') || c == '/' || c == '.' || c == '-' || c == '_' ||
+                       c == '~';
     if (plain) {
       uri += c;
     } else {
@@ -69,7 +73,8 @@ int openConnection(const std::filesystem::path& file, ProgressDatabase::Access a
     case ProgressDatabase::Access::ReadWrite:
       return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     case ProgressDatabase::Access::ReadOnly:
-      return sqlite3_open_v2(uriFor(file, false).c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      return sqlite3_open_v2(uriFor(file, false).c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
     case ProgressDatabase::Access::ReadOnlyImmutable:
       return sqlite3_open_v2(uriFor(file, true).c_str(), db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   }
@@ -136,7 +141,7 @@ ProgressDatabase::Opened ProgressDatabase::open(const std::filesystem::path& fil
   // SQLite hands back a connection even when opening failed; it must be closed all the same.
   std::unique_ptr<ProgressDatabase> database(new ProgressDatabase(connection));
   Opened opened;
-  Problem problem = connection == nullptr ? Problem::of(Verdict::Unavailable, "out of memory")
+  Problem problem = connection == nullptr     ? Problem::of(Verdict::Unavailable, "out of memory")
                     : openResult != SQLITE_OK ? database->failure(openResult, "opening it")
                                               : database->prepare(access, opened);
   if (problem) {
@@ -170,17 +175,16 @@ ProgressDatabase::Problem ProgressDatabase::prepare(Access access, Opened& opene
     return access == Access::ReadWrite ? createTable() : Problem::none();
   }
   if (header.applicationId != kApplicationId) {
-    const std::string owner = header.applicationId != 0
-                                  ? "it belongs to another program (application id " +
-                                        std::to_string(header.applicationId) + ")"
-                                  : "it holds another program's tables (" + header.firstTables + ")";
+    const std::string owner =
+        header.applicationId != 0
+            ? "it belongs to another program (application id " + std::to_string(header.applicationId) + ")"
+            : "it holds another program's tables (" + header.firstTables + ")";
     return Problem::of(Verdict::NotProgressDatabase, owner);
   }
   if (header.formatVersion != kFormatVersion) {
-    return Problem::of(Verdict::NotProgressDatabase, "it has format version " +
-                                                         std::to_string(header.formatVersion) +
-                                                         ", this build reads version " +
-                                                         std::to_string(kFormatVersion));
+    return Problem::of(Verdict::NotProgressDatabase,
+                       "it has format version " + std::to_string(header.formatVersion) +
+                           ", this build reads version " + std::to_string(kFormatVersion));
   }
   // Only reads until the file is known to be ours: a file set aside keeps the bytes it had.
   if (Problem problem = checkIntegrity()) {
@@ -233,12 +237,17 @@ ProgressDatabase::Problem ProgressDatabase::createTable() {
   }
   // The marker and the table arrive in one transaction: a crash leaves either a blank file, which
   // is created again next time, or a complete one.
-  const std::string sql = "BEGIN IMMEDIATE;"
-                          "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-                          " int_value INTEGER, float_value REAL);"
-                          "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
-                          "PRAGMA user_version = " + std::to_string(kFormatVersion) + ";"
-                          "COMMIT;";
+  const std::string sql =
+      "BEGIN IMMEDIATE;"
+      "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+      " int_value INTEGER, float_value REAL);"
+      "PRAGMA application_id = " +
+      std::to_string(kApplicationId) +
+      ";"
+      "PRAGMA user_version = " +
+      std::to_string(kFormatVersion) +
+      ";"
+      "COMMIT;";
   if (Problem problem = execute(sql.c_str(), "creating its table")) {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return problem;

@@ -49,8 +49,8 @@ void ProgressStore::Impl::open(std::filesystem::path file) {
     stored.push_back(slots.entry(index, keys.name(index)));
   }
   if (!opening.database) {
-    log.line("progress store: cannot open " + file.string() + " for writing (" + opening.problem + "); read " +
-             std::to_string(opening.values.size()) +
+    log.line("progress store: cannot open " + file.string() + " for writing (" + opening.problem +
+             "); read " + std::to_string(opening.values.size()) +
              " saved values from it; changes are kept in memory and saved once it can be written");
   }
   writer = std::make_unique<StoreWriter>(log, std::move(file), std::move(opening.database), stored);
@@ -72,21 +72,34 @@ std::uint64_t ProgressStore::Impl::handOverChanges() {
 
 ProgressStore::ProgressStore(DebugLog& log) : impl_(std::make_unique<Impl>(log)) {}
 
-ProgressStore::ProgressStore(DebugLog& log, std::filesystem::path databaseFile) : impl_(std::make_unique<Impl>(log)) {
+ProgressStore::ProgressStore(DebugLog& log, std::filesystem::path databaseFile)
+    : impl_(std::make_unique<Impl>(log)) {
   impl_->open(std::move(databaseFile));
 }
 
-ProgressStore::~ProgressStore() { flushNow(); }
+ProgressStore::~ProgressStore() {
+  flushNow();
+}
 
-StoreKey ProgressStore::key(std::string_view name) { return StoreKey{impl_->resolve(name)}; }
+StoreKey ProgressStore::key(std::string_view name) {
+  return StoreKey{impl_->resolve(name)};
+}
 
-std::int32_t ProgressStore::getInt(StoreKey key) const noexcept { return impl_->slots.getInt(key.index); }
+std::int32_t ProgressStore::getInt(StoreKey key) const noexcept {
+  return impl_->slots.getInt(key.index);
+}
 
-float ProgressStore::getFloat(StoreKey key) const noexcept { return impl_->slots.getFloat(key.index); }
+float ProgressStore::getFloat(StoreKey key) const noexcept {
+  return impl_->slots.getFloat(key.index);
+}
 
-void ProgressStore::setInt(StoreKey key, std::int32_t value) noexcept { impl_->slots.setInt(key.index, value); }
+void ProgressStore::setInt(StoreKey key, std::int32_t value) noexcept {
+  impl_->slots.setInt(key.index, value);
+}
 
-void ProgressStore::setFloat(StoreKey key, float value) noexcept { impl_->slots.setFloat(key.index, value); }
+void ProgressStore::setFloat(StoreKey key, float value) noexcept {
+  impl_->slots.setFloat(key.index, value);
+}
 
 void ProgressStore::tick(double unscaledSeconds) {
   Impl& impl = *impl_;
@@ -135,12 +148,17 @@ std::vector<StoredValue> ProgressStore::values() const {
     const StoreEntry entry = impl.slots.entry(index, impl.keys.name(index));
     result.push_back(StoredValue{std::string(entry.name), entry.type, entry.intValue, entry.floatValue});
   }
-  std::sort(result.begin(), result.end(), [](const StoredValue& a, const StoredValue& b) { return a.key < b.key; });
+  std::sort(result.begin(), result.end(),
+            [](const StoredValue& a, const StoredValue& b) { return a.key < b.key; });
   return result;
 }
 
-std::optional<std::filesystem::path> ProgressStore::setAsideFile() const { return impl_->setAside; }
+std::optional<std::filesystem::path> ProgressStore::setAsideFile() const {
+  return impl_->setAside;
+}
 
-std::uint64_t ProgressStore::handOverCount() const noexcept { return impl_->handOvers; }
+std::uint64_t ProgressStore::handOverCount() const noexcept {
+  return impl_->handOvers;
+}
 
 }  // namespace fb

@@ -8,7 +8,9 @@ namespace fb {
 
 namespace {
 
-std::string valuesCount(std::size_t count) { return std::to_string(count) + (count == 1 ? " value" : " values"); }
+std::string valuesCount(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " value" : " values");
+}
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void SaveFailureLog::succeeded(std::size_t savedValues) {
     return;
   }
   failing_ = false;
-  log_.line("progress store: saving to " + file_.string() + " works again; saved " + valuesCount(savedValues));
+  log_.line("progress store: saving to " + file_.string() + " works again; saved " +
+            valuesCount(savedValues));
 }
 
 void SaveFailureLog::stoppedWithUnsaved(std::size_t unsavedValues) {

@@ -7,8 +7,8 @@
 
 namespace fb {
 
-StoreWriter::StoreWriter(DebugLog& log, std::filesystem::path file, std::unique_ptr<ProgressDatabase> database,
-                         std::span<const StoreEntry> stored)
+StoreWriter::StoreWriter(DebugLog& log, std::filesystem::path file,
+                         std::unique_ptr<ProgressDatabase> database, std::span<const StoreEntry> stored)
     : log_(log),
       file_(std::move(file)),
       database_(std::move(database)),

@@ -86,7 +86,8 @@ class ValueSlots {
   };
 
   bool isValid(std::uint32_t index) const noexcept {
-    assert(index < slots_.size() && "StoreKey from another ProgressStore: resolve keys with this store's key()");
+    assert(index < slots_.size() &&
+           "StoreKey from another ProgressStore: resolve keys with this store's key()");
     return index < slots_.size();
   }
 

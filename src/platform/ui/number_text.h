@@ -11,7 +11,9 @@
 
 namespace fb {
 
-inline std::string numberText(std::int32_t value) { return std::to_string(value); }
+inline std::string numberText(std::int32_t value) {
+  return std::to_string(value);
+}
 
 inline std::string numberText(float value) {
   char buffer[64];

@@ -6,9 +6,8 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
-
 #include <glm/glm.hpp>
+#include <limits>
 
 namespace fb {
 

@@ -20,7 +20,9 @@ ViewportRect GameViewport::fit(glm::ivec2 game, glm::ivec2 area) {
   return r;
 }
 
-ViewportRect GameViewport::drawableRect() const { return fit(game_, drawable_); }
+ViewportRect GameViewport::drawableRect() const {
+  return fit(game_, drawable_);
+}
 
 glm::vec2 GameViewport::toGame(glm::vec2 windowPoint) const {
   const ViewportRect r = fit(game_, window_);
@@ -38,8 +40,10 @@ glm::vec2 GameViewport::normalizedToGame(glm::vec2 normalized) const {
 
 glm::ivec2 GameViewport::fitWindow(glm::ivec2 gameSize, glm::ivec2 usable) {
   const glm::ivec2 game = glm::max(gameSize, glm::ivec2(1));
-  const double scale = std::min({1.0, static_cast<double>(usable.x) / game.x, static_cast<double>(usable.y) / game.y});
-  return glm::max(glm::ivec2(static_cast<int>(game.x * scale), static_cast<int>(game.y * scale)), glm::ivec2(1));
+  const double scale =
+      std::min({1.0, static_cast<double>(usable.x) / game.x, static_cast<double>(usable.y) / game.y});
+  return glm::max(glm::ivec2(static_cast<int>(game.x * scale), static_cast<int>(game.y * scale)),
+                  glm::ivec2(1));
 }
 
 }  // namespace fb

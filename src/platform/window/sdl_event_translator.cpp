@@ -57,13 +57,15 @@ void SdlEventTranslator::translate(const SDL_Event& e, std::vector<PlatformEvent
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-        const glm::vec2 at = viewport_.toGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+        const glm::vec2 at =
+            viewport_.toGame({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
         touch(e.type == SDL_MOUSEBUTTONDOWN ? T::TouchDown : T::TouchUp, FingerSlots::kMouse, at, out);
       }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID) {
-        const glm::vec2 at = viewport_.toGame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
+        const glm::vec2 at =
+            viewport_.toGame({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         touch(T::TouchMove, FingerSlots::kMouse, at, out);
       }
       break;
@@ -74,7 +76,9 @@ void SdlEventTranslator::translate(const SDL_Event& e, std::vector<PlatformEvent
         break;  // a touch SDL made up from the mouse, which is already finger 0
       }
       const glm::vec2 at = viewport_.normalizedToGame({e.tfinger.x, e.tfinger.y});
-      const T type = e.type == SDL_FINGERDOWN ? T::TouchDown : e.type == SDL_FINGERUP ? T::TouchUp : T::TouchMove;
+      const T type = e.type == SDL_FINGERDOWN ? T::TouchDown
+                     : e.type == SDL_FINGERUP ? T::TouchUp
+                                              : T::TouchMove;
       touch(type, touchKey(e.tfinger), at, out);
       break;
     }

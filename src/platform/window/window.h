@@ -16,11 +16,11 @@ class DebugLog;
 
 struct WindowOptions {
   std::string title = "Frisbee Shooter";
-  int gameWidth = 420;   // game pixels; the window is scaled to fit the desktop, keeping these
+  int gameWidth = 420;  // game pixels; the window is scaled to fit the desktop, keeping these
   int gameHeight = 800;
   bool fullscreen = false;
   bool vsync = true;
-  bool hidden = false;      // never shown: offscreen drawing for screenshots, tests and benchmarks
+  bool hidden = false;  // never shown: offscreen drawing for screenshots, tests and benchmarks
   // Where no display is reachable SDL falls back to drawing offscreen. That serves screenshots,
   // scripts and tests, but a player would see nothing; without this, open() refuses it (unless
   // SDL_VIDEODRIVER asks for it by name).

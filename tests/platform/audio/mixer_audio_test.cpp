@@ -1,8 +1,9 @@
 // The SDL2_mixer backend on SDL's "disk" driver, which writes what would be heard to a file in
 // real time, so the tests hear exactly what a player would.
 
-#include <gtest/gtest.h>
+#include "platform/audio/mixer_audio.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 #include <thread>
 #include <vector>
 
-#include "platform/audio/mixer_audio.h"
 #include "platform/log/debug_log.h"
 
 namespace fb {
@@ -28,8 +28,9 @@ constexpr std::uintmax_t kBuffer = 1024 * 2 * 2;
 class DiskAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    file_ = fs::temp_directory_path() / ("frisbee_audio_" + std::to_string(getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+    file_ = fs::temp_directory_path() /
+            ("frisbee_audio_" + std::to_string(getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
     if (!audio_.open(log_)) {

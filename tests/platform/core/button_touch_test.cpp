@@ -18,7 +18,9 @@ struct Tap {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const Tap& testCase, std::ostream* out) { *out << testCase.what; }
+void PrintTo(const Tap& testCase, std::ostream* out) {
+  *out << testCase.what;
+}
 
 class ButtonTouch : public testing::TestWithParam<Tap> {};
 
@@ -37,14 +39,13 @@ TEST_P(ButtonTouch, PressesTheButtonUnderTheFinger) {
   EXPECT_EQ(game.at("Target")->component<test_support::Linker>()->pokes, tap.pokes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Taps, ButtonTouch,
-    testing::Values(Tap{"on_the_icon_inside_it", {100, 100}, {100, 100}, 1},
-                    Tap{"on_its_rim", {135, 130}, {135, 130}, 1},
-                    Tap{"lifted_elsewhere", {100, 100}, {200, 400}, 0},
-                    Tap{"under_a_panel_drawn_over_it", {300, 100}, {300, 100}, 0},
-                    Tap{"on_nothing", {200, 400}, {200, 400}, 0}),
-    [](const testing::TestParamInfo<Tap>& tap) { return tap.param.what; });
+INSTANTIATE_TEST_SUITE_P(Taps, ButtonTouch,
+                         testing::Values(Tap{"on_the_icon_inside_it", {100, 100}, {100, 100}, 1},
+                                         Tap{"on_its_rim", {135, 130}, {135, 130}, 1},
+                                         Tap{"lifted_elsewhere", {100, 100}, {200, 400}, 0},
+                                         Tap{"under_a_panel_drawn_over_it", {300, 100}, {300, 100}, 0},
+                                         Tap{"on_nothing", {200, 400}, {200, 400}, 0}),
+                         [](const testing::TestParamInfo<Tap>& tap) { return tap.param.what; });
 
 }  // namespace
 }  // namespace fb

@@ -27,7 +27,11 @@ TEST(ColliderGeometry, SizesAndCentresFollowTheObjectScale) {
       {"cylinder", cylinder(0.5f, 2), {3, 2, 1}, {1.5f, 2, 1.5f}, {0, 0, 0}},
       {"capsule", centred(capsule(0.5f, 3), {0, 1, 0}), {1, 2, 1}, {0.5f, 3, 0.5f}, {0, 2, 0}},
       {"capsule_shorter_than_wide_is_a_sphere", capsule(1.0f, 1.0f), {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
-      {"tiny_is_kept_usable", box(glm::vec3(1e-6f)), {1, 1, 1}, glm::vec3(ColliderGeometry::kMinLength), {0, 0, 0}},
+      {"tiny_is_kept_usable",
+       box(glm::vec3(1e-6f)),
+       {1, 1, 1},
+       glm::vec3(ColliderGeometry::kMinLength),
+       {0, 0, 0}},
   };
   for (const MeasureCase& c : cases) {
     std::string problem;
@@ -63,8 +67,10 @@ TEST(ColliderGeometry, UnusableInputIsRepairedAndDescribed) {
 
 TEST(ColliderGeometry, ContainsPointsInsideAndOnTheSurface) {
   std::string problem;
-  const ColliderGeometry capsuleGeometry = ColliderGeometry::measure(capsule(0.5f, 3), glm::vec3(1.0f), problem);
-  const ColliderGeometry cylinderGeometry = ColliderGeometry::measure(cylinder(0.5f, 2), glm::vec3(1.0f), problem);
+  const ColliderGeometry capsuleGeometry =
+      ColliderGeometry::measure(capsule(0.5f, 3), glm::vec3(1.0f), problem);
+  const ColliderGeometry cylinderGeometry =
+      ColliderGeometry::measure(cylinder(0.5f, 2), glm::vec3(1.0f), problem);
   EXPECT_TRUE(capsuleGeometry.contains({0, 1.5f, 0}));
   EXPECT_TRUE(capsuleGeometry.contains({0.35f, 1.0f, 0.35f}));
   EXPECT_FALSE(capsuleGeometry.contains({0.4f, 1.4f, 0}));

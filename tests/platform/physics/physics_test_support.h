@@ -17,8 +17,12 @@ inline ColliderDef collider(ColliderShape shape, glm::vec3 size) {
   def.size = size;
   return def;
 }
-inline ColliderDef box(glm::vec3 size) { return collider(ColliderShape::Box, size); }
-inline ColliderDef sphere(float radius) { return collider(ColliderShape::Sphere, glm::vec3(radius, 0.0f, 0.0f)); }
+inline ColliderDef box(glm::vec3 size) {
+  return collider(ColliderShape::Box, size);
+}
+inline ColliderDef sphere(float radius) {
+  return collider(ColliderShape::Sphere, glm::vec3(radius, 0.0f, 0.0f));
+}
 inline ColliderDef cylinder(float radius, float height) {
   return collider(ColliderShape::Cylinder, glm::vec3(radius, height, 0.0f));
 }
@@ -29,7 +33,9 @@ inline ColliderDef centred(ColliderDef def, glm::vec3 center) {
   def.center = center;
   return def;
 }
-inline ColliderDef frisbee() { return cylinder(0.135f, 0.025f); }
+inline ColliderDef frisbee() {
+  return cylinder(0.135f, 0.025f);
+}
 
 inline ColliderDef trigger(ColliderDef def) {
   def.trigger = true;

@@ -4,10 +4,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <glm/gtc/constants.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/gtc/constants.hpp>
 
 #include "physics_test_support.h"
 
@@ -32,7 +31,9 @@ struct RayCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const RayCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const RayCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
 
 class RayShapes : public testing::TestWithParam<RayCase> {};
 
@@ -58,30 +59,72 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, RayShapes,
     testing::Values(
         RayCase{"box", box({2, 1, 4}), kOne, at({0, 0, -10}), {0, 0, 0}, kForward, 8.0f},
-        RayCase{"box_rotated", box({2, 1, 4}), kOne, at({0, 0, -10}, kQuarterTurnY), {0, 0, 0}, kForward, 9.0f},
-        RayCase{"box_offset_scaled", centred(box(kOne), {0, 0, 1}), glm::vec3(2), at({0, 0, -10}), {0, 0, 0},
-                kForward, 7.0f},
-        RayCase{"box_slanted_ray", box(glm::vec3(2)), kOne, at({6, 0, -3}), {0, 0, 0}, {4, 0, -2},
+        RayCase{
+            "box_rotated", box({2, 1, 4}), kOne, at({0, 0, -10}, kQuarterTurnY), {0, 0, 0}, kForward, 9.0f},
+        RayCase{"box_offset_scaled",
+                centred(box(kOne), {0, 0, 1}),
+                glm::vec3(2),
+                at({0, 0, -10}),
+                {0, 0, 0},
+                kForward,
+                7.0f},
+        RayCase{"box_slanted_ray",
+                box(glm::vec3(2)),
+                kOne,
+                at({6, 0, -3}),
+                {0, 0, 0},
+                {4, 0, -2},
                 2.5f * std::sqrt(5.0f)},
         RayCase{"sphere", sphere(0.5f), kOne, at({0, 0, -5}), {0, 0, 0}, kForward, 4.5f},
-        RayCase{"sphere_takes_largest_scale", sphere(0.5f), {1, 3, 2}, at({0, 0, -5}), {0, 0, 0}, kForward, 3.5f},
-        RayCase{"sphere_offset", centred(sphere(0.5f), {1, 0, 0}), kOne, at({-1, 0, -5}), {0, 0, 0}, kForward,
+        RayCase{
+            "sphere_takes_largest_scale", sphere(0.5f), {1, 3, 2}, at({0, 0, -5}), {0, 0, 0}, kForward, 3.5f},
+        RayCase{"sphere_offset",
+                centred(sphere(0.5f), {1, 0, 0}),
+                kOne,
+                at({-1, 0, -5}),
+                {0, 0, 0},
+                kForward,
                 4.5f},
         RayCase{"cylinder_side", cylinder(0.5f, 2), kOne, at({0, 0, -5}), {0, 0.9f, 0}, kForward, 4.5f},
         RayCase{"cylinder_cap", cylinder(0.5f, 2), kOne, at({0, 0, -5}), {0.3f, 5, -5}, kDown, 4.0f},
-        RayCase{"cylinder_lying", cylinder(0.5f, 2), kOne, at({0, 0, -5}, kQuarterTurnX), {0, 0, 0}, kForward,
+        RayCase{"cylinder_lying",
+                cylinder(0.5f, 2),
+                kOne,
+                at({0, 0, -5}, kQuarterTurnX),
+                {0, 0, 0},
+                kForward,
                 4.0f},
-        RayCase{"cylinder_radius_takes_larger_of_x_z", cylinder(0.5f, 2), {2, 1, 1}, at({0, 0, -5}), {0, 0, 0},
-                kForward, 4.0f},
-        RayCase{"cylinder_slanted_side", cylinder(0.5f, 2), kOne, at({0, 0, 0}), {3, 0.5f, 0}, {-1, -0.1f, 0},
+        RayCase{"cylinder_radius_takes_larger_of_x_z",
+                cylinder(0.5f, 2),
+                {2, 1, 1},
+                at({0, 0, -5}),
+                {0, 0, 0},
+                kForward,
+                4.0f},
+        RayCase{"cylinder_slanted_side",
+                cylinder(0.5f, 2),
+                kOne,
+                at({0, 0, 0}),
+                {3, 0.5f, 0},
+                {-1, -0.1f, 0},
                 2.5f * std::sqrt(1.01f)},
         RayCase{"frisbee_from_above", frisbee(), kOne, at({0, 0, 0}), {0.1f, 5, 0}, kDown, 4.9875f},
         RayCase{"capsule_side", capsule(0.5f, 3), kOne, at({0, 0, -5}), {0, 0, 0}, kForward, 4.5f},
         RayCase{"capsule_end", capsule(0.5f, 3), kOne, at({0, 0, -5}), {0, 5, -5}, kDown, 3.5f},
-        RayCase{"capsule_slanted_into_end_ball", capsule(0.5f, 3), kOne, at({0, 0, 0}), {0, 5, 3}, {0, -4, -3},
+        RayCase{"capsule_slanted_into_end_ball",
+                capsule(0.5f, 3),
+                kOne,
+                at({0, 0, 0}),
+                {0, 5, 3},
+                {0, -4, -3},
                 4.5f},
-        RayCase{"capsule_offset_scaled", centred(capsule(0.5f, 3), {0, 1, 0}), glm::vec3(2), at({0, 0, -5}),
-                {0, 10, -5}, kDown, 5.0f}),
+        RayCase{"capsule_offset_scaled",
+                centred(capsule(0.5f, 3), {0, 1, 0}),
+                glm::vec3(2),
+                at({0, 0, -5}),
+                {0, 10, -5},
+                kDown,
+                5.0f}),
     [](const testing::TestParamInfo<RayCase>& param) { return std::string(param.param.name); });
 
 TEST(Raycast, MissesWhatIsBesideOrBeyondTheRay) {
@@ -314,7 +357,8 @@ TEST(Kinematic, PushesTheDynamicBodyInItsWay) {
 TEST(Pose, IsTheObjectOriginWhateverTheColliderCentre) {
   PhysicsWorld world;
   const Pose start = at({1, 2, 3}, glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0))));
-  const BodyId id = world.addBody(1, centred(box({1, 2, 1}), {0, 1.5f, 0.5f}), RigidBodyDef{}, start, glm::vec3(2));
+  const BodyId id =
+      world.addBody(1, centred(box({1, 2, 1}), {0, 1.5f, 0.5f}), RigidBodyDef{}, start, glm::vec3(2));
 
   EXPECT_NEAR(glm::distance(world.pose(id).position, start.position), 0.0f, 1e-5f);
   EXPECT_NEAR(std::abs(glm::dot(world.pose(id).rotation, start.rotation)), 1.0f, 1e-6f);
@@ -380,7 +424,8 @@ TEST(BodyIds, RemovingBetweenStepsLeavesTheOthersAlone) {
   }
   for (int i = 0; i < 30; ++i) {
     world.step(kStep);
-    if (i % 5 == 0) world.removeBody(balls[static_cast<std::size_t>(i / 5)]);
+    if (i % 5 == 0)
+      world.removeBody(balls[static_cast<std::size_t>(i / 5)]);
   }
   EXPECT_EQ(world.bodyCount(), 1u);
   EXPECT_TRUE(world.movedBodies().empty());
@@ -394,13 +439,15 @@ std::vector<Pose> playLaunches(PhysicsWorld& world) {
   std::vector<BodyId> discs;
   for (int i = 0; i < 12; ++i) {
     const float angle = 0.4f * static_cast<float>(i);
-    discs.push_back(world.addBody(10 + i, frisbee(), RigidBodyDef{0.175f},
-                                  at({0.3f * i, 1.0f + 0.05f * i, 0}, glm::angleAxis(0.1f * i, glm::vec3(1, 0, 0)))));
+    discs.push_back(
+        world.addBody(10 + i, frisbee(), RigidBodyDef{0.175f},
+                      at({0.3f * i, 1.0f + 0.05f * i, 0}, glm::angleAxis(0.1f * i, glm::vec3(1, 0, 0)))));
     world.addForce(discs.back(), {20.0f * std::sin(angle), 30.0f, -111.0f * std::cos(angle)});
     world.addTorque(discs.back(), {0, 0.02f, 0});
   }
   for (int step = 0; step < 150; ++step) {
-    if (step == 60) world.removeBody(discs[3]);
+    if (step == 60)
+      world.removeBody(discs[3]);
     for (BodyId disc : discs) {
       const glm::vec3 v = world.linearVelocity(disc);
       world.addForce(disc, glm::vec3(0, 0.0106f * glm::dot(v, v), 0) - 0.0035f * glm::length(v) * v);

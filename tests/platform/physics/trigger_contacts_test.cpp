@@ -8,7 +8,9 @@
 
 namespace fb {
 
-void PrintTo(const TriggerContact& c, std::ostream* out) { *out << '{' << c.first << ", " << c.second << '}'; }
+void PrintTo(const TriggerContact& c, std::ostream* out) {
+  *out << '{' << c.first << ", " << c.second << '}';
+}
 
 namespace {
 
@@ -19,7 +21,9 @@ constexpr std::uint64_t kTrigger = 1;
 // A weightless world with a 1 m trigger cube at the origin.
 class TriggerContacts : public testing::Test {
  protected:
-  TriggerContacts() { triggerId = world.addBody(kTrigger, trigger(box(glm::vec3(1.0f))), std::nullopt, at({0, 0, 0})); }
+  TriggerContacts() {
+    triggerId = world.addBody(kTrigger, trigger(box(glm::vec3(1.0f))), std::nullopt, at({0, 0, 0}));
+  }
 
   std::vector<TriggerContact> stepAndTake(int steps = 1) {
     for (int i = 0; i < steps; ++i) {
@@ -42,7 +46,8 @@ TEST_F(TriggerContacts, ReportsOncePerPassThroughAndAgainOnTheWayBack) {
   const BodyId ball = rollingBall(2, {-3, 0, 0}, {5, 0, 0});
   std::vector<int> beginSteps;
   for (int i = 0; i < 120; ++i) {
-    if (i == 60) world.setLinearVelocity(ball, {-5, 0, 0});
+    if (i == 60)
+      world.setLinearVelocity(ball, {-5, 0, 0});
     for (const TriggerContact& contact : stepAndTake()) {
       EXPECT_EQ(contact, (TriggerContact{kTrigger, 2}));
       beginSteps.push_back(i);
@@ -111,7 +116,9 @@ struct StaticCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const StaticCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const StaticCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
 
 class TriggerMeetsNonDynamic : public testing::TestWithParam<StaticCase> {};
 

@@ -13,7 +13,8 @@ namespace {
 // The shooting camera: at 1.7 m looking down -z, portrait 480 x 800, 62 degrees, 0.1 .. 120 m.
 ViewFrustum shootingView() {
   const glm::mat4 projection = glm::perspective(glm::radians(62.0f), 480.0f / 800.0f, 0.1f, 120.0f);
-  const glm::mat4 view = glm::lookAt(glm::vec3(0, 1.7f, 6.5f), glm::vec3(0, 1.7f, -10.0f), glm::vec3(0, 1, 0));
+  const glm::mat4 view =
+      glm::lookAt(glm::vec3(0, 1.7f, 6.5f), glm::vec3(0, 1.7f, -10.0f), glm::vec3(0, 1, 0));
   return ViewFrustum(projection * view);
 }
 
@@ -53,8 +54,8 @@ MipLevel filled(int width, int height, std::initializer_list<std::uint8_t> rgba)
 
 TEST(MipLevel, AveragesBlocksAndHalvesEachSide) {
   // Two 2 x 2 blocks side by side: black and white, and a half-transparent red and clear.
-  const MipLevel level = filled(4, 2, {0,   0,   0,   255, 0,   0,   0,   255, 255, 255, 255, 255, 255, 255, 255, 255,
-                                       0,   0,   0,   255, 0,   0,   0,   255, 255, 255, 255, 255, 255, 255, 255, 255});
+  const MipLevel level = filled(4, 2, {0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255,
+                                       0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 255});
   const MipLevel half = halve(level);
   ASSERT_EQ(half.width, 2);
   ASSERT_EQ(half.height, 1);
@@ -77,7 +78,8 @@ TEST(MipLevel, AThinLevelKeepsOnePixelAcrossAndEveryChainEndsAtOnePixel) {
     ++levels;
   }
   EXPECT_EQ(levels, 9) << "300 wide: 150, 75, 37, 18, 9, 4, 2, 1";
-  EXPECT_EQ(level.rgba, (std::vector<std::uint8_t>{200, 200, 200, 200})) << "an even colour stays that colour";
+  EXPECT_EQ(level.rgba, (std::vector<std::uint8_t>{200, 200, 200, 200}))
+      << "an even colour stays that colour";
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ class ButtonTest : public HiddenWindowTest {
     registry_.add(ClickCounter::describe());
     scenes_ = std::make_unique<SceneLibrary>(registry_, FRISBEE_TEST_DATA);
     ASSERT_EQ(scenes_->loadBuildList(), "");
-    engine_ = std::make_unique<Engine>(registry_, *scenes_, EngineServices{store_, log_, audio_, device_, random_});
+    engine_ =
+        std::make_unique<Engine>(registry_, *scenes_, EngineServices{store_, log_, audio_, device_, random_});
     ASSERT_EQ(engine_->openSceneNow("Buttons"), "");
     engine_->frame(1.0 / 60);
   }

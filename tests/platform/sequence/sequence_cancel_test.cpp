@@ -97,7 +97,13 @@ TEST(SequenceCancelScheduler, AnOwnerThatOutlivesItsSchedulerIsLeftEmpty) {
 }
 
 // A step that ends its own owner, the way a component removes its own object or opens a scene.
-enum class SelfEnd { CancelThenWait, DestroyOwnerThenWait, CancelThenFinish, CancelInFirstStep, CancelThenRestart };
+enum class SelfEnd {
+  CancelThenWait,
+  DestroyOwnerThenWait,
+  CancelThenFinish,
+  CancelInFirstStep,
+  CancelThenRestart
+};
 
 struct SelfEndCase {
   std::string name;
@@ -105,7 +111,9 @@ struct SelfEndCase {
   Log expectedLog;
 };
 
-std::ostream& operator<<(std::ostream& out, const SelfEndCase& selfEnd) { return out << selfEnd.name; }
+std::ostream& operator<<(std::ostream& out, const SelfEndCase& selfEnd) {
+  return out << selfEnd.name;
+}
 
 struct SelfEndContext {
   SequenceScheduler* scheduler;
@@ -162,15 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
         SelfEndCase{"CancelThenWait", SelfEnd::CancelThenWait, {"sibling:0", "rest of the step"}},
         SelfEndCase{"DestroyOwnerThenWait", SelfEnd::DestroyOwnerThenWait, {"sibling:0", "rest of the step"}},
         SelfEndCase{"CancelThenFinish", SelfEnd::CancelThenFinish, {"sibling:0", "rest of the step"}},
-        SelfEndCase{"CancelInFirstStep", SelfEnd::CancelInFirstStep, {"rest of the step", "sibling:0", "sibling:1"}},
-        SelfEndCase{"CancelThenRestart", SelfEnd::CancelThenRestart,
+        SelfEndCase{
+            "CancelInFirstStep", SelfEnd::CancelInFirstStep, {"rest of the step", "sibling:0", "sibling:1"}},
+        SelfEndCase{"CancelThenRestart",
+                    SelfEnd::CancelThenRestart,
                     {"sibling:0", "rest of the step", "restarted:0", "restarted:1"}}),
     [](const ::testing::TestParamInfo<SelfEndCase>& param) { return param.param.name; });
 
 // The first due sequence ends the owner of a second one that is due in the same call, and may
 // start a replacement that takes over the freed frame and slot.
-Sequence endsAnother(std::unique_ptr<SequenceOwner>* victim, SequenceScheduler* scheduler, bool replace, Log* log,
-                     int* destroyed) {
+Sequence endsAnother(std::unique_ptr<SequenceOwner>* victim, SequenceScheduler* scheduler, bool replace,
+                     Log* log, int* destroyed) {
   co_await wait(1.0);
   victim->reset();
   if (replace) {

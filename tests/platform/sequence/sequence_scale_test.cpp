@@ -76,8 +76,9 @@ struct ChurnCase {
 };
 
 // A new sequence every frame for five simulated minutes, while owners are ended with their
-// sequences waiting (each use of an owner comes 60 frames after the previous one). Nothing the scheduler or the frame pool holds may grow, whether the waits
-// end (time runs) or pile up until they are cancelled (time stands still).
+// sequences waiting (each use of an owner comes 60 frames after the previous one). Nothing the scheduler or
+// the frame pool holds may grow, whether the waits end (time runs) or pile up until they are cancelled (time
+// stands still).
 TEST(SequenceScale, ANewSequenceEveryFrameKeepsEverythingBounded) {
   constexpr int kFrames = 18000;
   constexpr int kOwners = 60;

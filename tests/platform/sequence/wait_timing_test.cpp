@@ -34,7 +34,9 @@ struct TimingCase {
   std::vector<int> endFrames;  // counted from startFrame; kNever ends the list
 };
 
-std::ostream& operator<<(std::ostream& out, const TimingCase& timing) { return out << timing.name; }
+std::ostream& operator<<(std::ostream& out, const TimingCase& timing) {
+  return out << timing.name;
+}
 
 class WaitTiming : public ::testing::TestWithParam<TimingCase> {};
 
@@ -81,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         TimingCase{"TimeStandsStill", 60, 0.0, 0, {1.0}, {kNever}},
         TimingCase{"ZeroWaitsEvenWhileTimeStandsStill", 60, 0.0, 0, {0.0, 0.0, 1.0}, {1, 2, kNever}},
         TimingCase{"NegativeWaitIsTheNextFrame", 60, 1.0, 0, {-1.0, 0.0}, {1, 2}},
-        TimingCase{"NotANumberIsTheNextFrame", 60, 1.0, 0, {std::numeric_limits<double>::quiet_NaN(), 1.0},
-                   {1, 61}},
+        TimingCase{
+            "NotANumberIsTheNextFrame", 60, 1.0, 0, {std::numeric_limits<double>::quiet_NaN(), 1.0}, {1, 61}},
         TimingCase{"ForeverNeverEnds", 60, 1.0, 0, {kForever}, {kNever}}),
     [](const ::testing::TestParamInfo<TimingCase>& param) { return param.param.name; });
 

@@ -69,7 +69,8 @@ TEST(ProgressStoreCrash, KilledAtAnyMomentReopensWithAConsistentPrefix) {
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << " status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "round " << round << " status " << status;
 
     DebugLog log;
     ProgressStore store(log, file);

@@ -14,7 +14,9 @@ namespace {
 using test::TempFolder;
 using test::UnwritableFolder;
 
-bool contains(const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; }
+bool contains(const std::string& line, const std::string& part) {
+  return line.find(part) != std::string::npos;
+}
 
 class ProgressStoreFailingDisk : public testing::Test {
  protected:
@@ -51,7 +53,8 @@ TEST_F(ProgressStoreFailingDisk, UnwritableFolderKeepsValuesUntilItCanBeWritten)
     unwritable.restoreIdentity();
 
     ASSERT_EQ(log_.allLines().size(), 1u);
-    EXPECT_TRUE(contains(log_.allLines()[0], "cannot open " + file_.string() + " for writing")) << log_.allLines()[0];
+    EXPECT_TRUE(contains(log_.allLines()[0], "cannot open " + file_.string() + " for writing"))
+        << log_.allLines()[0];
     EXPECT_FALSE(store->setAsideFile());
 
     store->setInt("Coin", 120);
@@ -69,7 +72,8 @@ TEST_F(ProgressStoreFailingDisk, UnwritableFolderKeepsValuesUntilItCanBeWritten)
     store->flushNow();
   }
   ASSERT_EQ(log_.allLines().size(), 2u);
-  EXPECT_TRUE(contains(log_.allLines()[1], "saving to " + file_.string() + " works again")) << log_.allLines()[1];
+  EXPECT_TRUE(contains(log_.allLines()[1], "saving to " + file_.string() + " works again"))
+      << log_.allLines()[1];
   store.reset();
   EXPECT_EQ(reopenedInt("Coin"), 130);
 }
@@ -119,7 +123,8 @@ TEST_F(ProgressStoreFailingDisk, FileRemovedWhileRunningIsWrittenAgainInFull) {
     store.flushNow();
   }
   ASSERT_EQ(log_.allLines().size(), 1u);
-  EXPECT_TRUE(contains(log_.allLines()[0], file_.string() + " was removed or replaced")) << log_.allLines()[0];
+  EXPECT_TRUE(contains(log_.allLines()[0], file_.string() + " was removed or replaced"))
+      << log_.allLines()[0];
   EXPECT_EQ(reopenedInt("Coin"), 2);
   EXPECT_EQ(reopenedInt("StarLv1"), 3) << "a key unchanged since the removal is saved again";
 }
@@ -165,7 +170,8 @@ TEST_F(ProgressStoreFailingDisk, ExitWhileFailingSaysWhatWasLost) {
   }
   const std::vector<std::string> lines = log_.allLines();
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(contains(lines.back(), "could not be saved to " + file_.string() + " before exit")) << lines.back();
+  EXPECT_TRUE(contains(lines.back(), "could not be saved to " + file_.string() + " before exit"))
+      << lines.back();
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST_F(ProgressStorePersistence, RequestFlushHandsOverAtOnceAndFlushNowMakesItDu
   store.setInt("Coin", 310);
   store.flushNow();
   SqliteFile sqlite(file_);
-  EXPECT_EQ(sqlite.rows("SELECT int_value FROM progress WHERE key = 'Coin'"), std::vector<std::string>{"310"});
+  EXPECT_EQ(sqlite.rows("SELECT int_value FROM progress WHERE key = 'Coin'"),
+            std::vector<std::string>{"310"});
 }
 
 TEST_F(ProgressStorePersistence, MissingParentFoldersAreCreated) {

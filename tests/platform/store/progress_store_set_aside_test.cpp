@@ -37,7 +37,9 @@ struct UnreadableFile {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const UnreadableFile& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const UnreadableFile& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
 
 const UnreadableFile kUnreadableFiles[] = {
     {"RandomBytes", [](const auto& file) { writeBytes(file, test::randomBytes(8192, 7)); }, false},
@@ -70,7 +72,8 @@ const UnreadableFile kUnreadableFiles[] = {
      },
      false},
     {"AnotherProgramsTables",
-     [](const auto& file) { SqliteFile(file).execute("CREATE TABLE scores(name TEXT, points INTEGER)"); }, false},
+     [](const auto& file) { SqliteFile(file).execute("CREATE TABLE scores(name TEXT, points INTEGER)"); },
+     false},
     {"ProgressTableWithoutOurMarker",
      [](const auto& file) {
        SqliteFile(file).execute(
@@ -78,8 +81,8 @@ const UnreadableFile kUnreadableFiles[] = {
            "INSERT INTO progress VALUES('Coin', 1, 5, NULL)");
      },
      false},
-    {"AnotherApplicationId", [](const auto& file) { SqliteFile(file).execute("PRAGMA application_id = 1234"); },
-     false},
+    {"AnotherApplicationId",
+     [](const auto& file) { SqliteFile(file).execute("PRAGMA application_id = 1234"); }, false},
     {"NewerFormatVersion",
      [](const auto& file) {
        writeRealDatabase(file);
@@ -88,7 +91,8 @@ const UnreadableFile kUnreadableFiles[] = {
      false},
     {"OurMarkerWithoutProgressTable",
      [](const auto& file) {
-       SqliteFile(file).execute("PRAGMA application_id = 1178751824; PRAGMA user_version = 1; CREATE TABLE t(x)");
+       SqliteFile(file).execute(
+           "PRAGMA application_id = 1178751824; PRAGMA user_version = 1; CREATE TABLE t(x)");
      },
      false},
 };
@@ -135,7 +139,9 @@ TEST_P(ProgressStoreSetAside, FileIsMovedAsideLoggedAndStoreStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ProgressStoreSetAside, testing::ValuesIn(kUnreadableFiles),
-                         [](const testing::TestParamInfo<UnreadableFile>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<UnreadableFile>& param) {
+                           return param.param.name;
+                         });
 
 // A crash between creating the file and writing its first page leaves it empty; SQLite reads an
 // empty file as an empty database, and so does the store.

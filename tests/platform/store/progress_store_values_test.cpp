@@ -42,7 +42,9 @@ struct TypeCase {
 };
 
 // Names the case in test listings instead of dumping its bytes.
-void PrintTo(const TypeCase& testCase, std::ostream* out) { *out << testCase.name; }
+void PrintTo(const TypeCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
 
 class ProgressStoreTypes : public testing::TestWithParam<TypeCase> {};
 
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TypeCase{"Int", [](ProgressStore& s, StoreKey k) { s.setInt(k, -42); }, Type::Int, -42, 0.0f},
         TypeCase{"Float", [](ProgressStore& s, StoreKey k) { s.setFloat(k, 2.5f); }, Type::Float, 0, 2.5f},
-        TypeCase{"ZeroIsStillWritten", [](ProgressStore& s, StoreKey k) { s.setInt(k, 0); }, Type::Int, 0, 0.0f},
+        TypeCase{"ZeroIsStillWritten", [](ProgressStore& s, StoreKey k) { s.setInt(k, 0); }, Type::Int, 0,
+                 0.0f},
         TypeCase{"IntThenFloat",
                  [](ProgressStore& s, StoreKey k) {
                    s.setInt(k, 7);

@@ -14,7 +14,8 @@ namespace fb::test {
 class SqliteFile {
  public:
   explicit SqliteFile(const std::filesystem::path& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
       ADD_FAILURE() << "cannot open " << file << ": " << sqlite3_errmsg(db_);
     }
     sqlite3_busy_timeout(db_, 5000);
