@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/assets/asset_names.h"
+#include "art/asset_names.h"
 #include "platform/assets/generated_assets.h"
 
 namespace fb {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "art/asset_names.h"
 #include "asset_sheet.h"
-#include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
 #include "platform/assets/wav_file.h"
 #include "platform/render/png_file.h"

@@ -1,11 +1,11 @@
 #include "platform/assets/generated_assets.h"
 
-#include "platform/assets/asset_names.h"
-#include "platform/assets/clip_recipes.h"
-#include "platform/assets/mesh_recipes.h"
-#include "platform/assets/picture_recipes.h"
+#include "art/asset_names.h"
+#include "art/clip_recipes.h"
+#include "art/mesh_recipes.h"
+#include "art/picture_recipes.h"
+#include "art/texture_recipes.h"
 #include "platform/assets/text_rasterizer.h"
-#include "platform/assets/texture_recipes.h"
 
 namespace fb {
 namespace {

@@ -2,19 +2,12 @@
 # they are optimised in every build type.
 set(optimised_asset_sources
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gun_style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_builder.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mesh_recipes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music_recipes.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/picture_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shape.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sound_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/synth.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/texture_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/value_noise.cpp)
 target_sources(platform PRIVATE
   ${optimised_asset_sources}
-  ${CMAKE_CURRENT_LIST_DIR}/asset_names.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generated_assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_rasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wav_file.cpp)

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/assets/asset_names.h"
+#include "art/asset_names.h"
 #include "platform/assets/generated_assets.h"
 #include "platform/assets/wav_file.h"
 #include "platform/log/debug_log.h"

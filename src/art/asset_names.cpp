@@ -1,4 +1,4 @@
-#include "platform/assets/asset_names.h"
+#include "art/asset_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "platform/assets/mesh_recipes.h"
+#include "art/mesh_recipes.h"
 
 #include <cmath>
 #include <functional>
@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/mesh_builder.h"
-#include "platform/assets/palette.h"
 #include "platform/assets/recipe_table.h"
 
 namespace fb {

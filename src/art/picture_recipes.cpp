@@ -1,4 +1,4 @@
-#include "platform/assets/picture_recipes.h"
+#include "art/picture_recipes.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "art/gun_style.h"
+#include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
-#include "platform/assets/gun_style.h"
-#include "platform/assets/palette.h"
 #include "platform/assets/recipe_table.h"
 #include "platform/assets/text_rasterizer.h"
 

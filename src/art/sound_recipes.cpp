@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/clip_recipes.h"
+#include "art/clip_recipes.h"
 #include "platform/assets/recipe_table.h"
 #include "platform/assets/synth.h"
 

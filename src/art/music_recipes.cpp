@@ -2,7 +2,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/assets/clip_recipes.h"
+#include "art/clip_recipes.h"
 #include "platform/assets/synth.h"
 
 namespace fb {

@@ -1,9 +1,9 @@
-#include "platform/assets/gun_style.h"
+#include "art/gun_style.h"
 
 #include <array>
 #include <cmath>
 
-#include "platform/assets/palette.h"
+#include "art/palette.h"
 #include "platform/assets/value_noise.h"
 
 namespace fb {

@@ -1,4 +1,4 @@
-#include "platform/render/sample_frames.h"
+#include "sample_frames.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
