@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "art/game_art.h"
 #include "progress/register_progress_components.h"
 #include "shooting/register_shooting_components.h"
 
@@ -11,6 +12,7 @@ void registerGameComponents(ComponentRegistry& registry) {
 }
 
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {
+  registerGameArt();
   store_ = options.dataDir ? std::make_unique<ProgressStore>(log_, *options.dataDir / "progress.db")
                            : std::make_unique<ProgressStore>(log_);
   registerGameComponents(registry_);

@@ -1,19 +1,16 @@
 #pragma once
 
-// Sound clips by their asset names (asset_names.cpp): 44.1 kHz, 16-bit. Effects are mono one-shots;
-// the two music loops are stereo and loop seamlessly.
+// The game's sound clips, by asset name: 44.1 kHz, 16-bit. Effects are mono one-shots; the music
+// loops are stereo and loop seamlessly.
 
-#include <optional>
-#include <string_view>
-
-#include "platform/assets/sound_clip.h"
+#include "platform/assets/asset_recipes.h"
 
 namespace fb {
 
-// Null when `name` has no recipe.
-std::optional<SoundClip> makeClip(std::string_view name);
+// The effects: click, hit, break, the slow-motion whooshes, coin.
+RecipeTable<ClipRecipe> soundRecipes();
 
-// The music loops alone, for makeClip: "music_menu" and "music_play".
-std::optional<SoundClip> makeMusic(std::string_view name);
+// The music loops, "music_menu" and "music_play"; about a fifth of a second each to make.
+RecipeTable<ClipRecipe> musicRecipes();
 
 }  // namespace fb

@@ -10,7 +10,6 @@
 #include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/mesh_builder.h"
-#include "platform/assets/recipe_table.h"
 
 namespace fb {
 namespace {
@@ -355,10 +354,10 @@ MeshData room() {
   return b.finish();
 }
 
-using Recipe = std::function<MeshData()>;
+}  // namespace
 
-const RecipeTable<Recipe>& recipes() {
-  static const RecipeTable<Recipe> table{
+RecipeTable<MeshRecipe> meshRecipes() {
+  return {
       {"cube", cube},
       {"sphere", sphere},
       {"cylinder", cylinder},
@@ -372,13 +371,6 @@ const RecipeTable<Recipe>& recipes() {
       {"room", room},
       {"target_stand", targetStand},
   };
-  return table;
-}
-
-}  // namespace
-
-std::optional<MeshData> makeMesh(std::string_view name) {
-  return makeByName(recipes(), name);
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
 #pragma once
 
-// Meshes by their asset names (asset_names.cpp). Natural sizes, in metres, y up:
+// The game's meshes, by asset name. Natural sizes, in metres, y up:
 //   cube 1 x 1 x 1 centred; sphere and cylinder (axis y) 1 across and 1 high, centred;
 //   plane 1 x 1 in the xz plane facing +y;
 //   frisbee, frisbee_special: 1 across, about 0.12 high, axis y, centred near y 0;
@@ -9,14 +9,10 @@
 //   gun: 0.7 long, barrel along +z; target_stand: 1.7 high, board facing +z;
 //   room: inside x -7..7, y 0..6, z -22..6 (back wall at z -22).
 
-#include <optional>
-#include <string_view>
-
-#include "platform/assets/mesh_data.h"
+#include "platform/assets/asset_recipes.h"
 
 namespace fb {
 
-// Null when `name` has no recipe.
-std::optional<MeshData> makeMesh(std::string_view name);
+RecipeTable<MeshRecipe> meshRecipes();
 
 }  // namespace fb

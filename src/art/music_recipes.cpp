@@ -254,14 +254,11 @@ const Song kPlaySong{128.0f,
 
 }  // namespace
 
-std::optional<SoundClip> makeMusic(std::string_view name) {
-  if (name == "music_menu") {
-    return Arranger(kMenuSong).render();
-  }
-  if (name == "music_play") {
-    return Arranger(kPlaySong).render();
-  }
-  return std::nullopt;
+RecipeTable<ClipRecipe> musicRecipes() {
+  return {
+      {"music_menu", [] { return Arranger(kMenuSong).render(); }},
+      {"music_play", [] { return Arranger(kPlaySong).render(); }},
+  };
 }
 
 }  // namespace fb

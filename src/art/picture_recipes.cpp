@@ -11,8 +11,7 @@
 #include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
-#include "platform/assets/recipe_table.h"
-#include "platform/assets/text_rasterizer.h"
+#include "platform/assets/text_on_demand.h"
 
 namespace fb {
 namespace {
@@ -170,12 +169,6 @@ Image vignette() {
     const glm::vec3 frost = glm::mix(glm::vec3(0.8f, 0.92f, 1.0f), glm::vec3(0.25f, 0.35f, 0.6f), rim);
     return vec4(frost, 0.14f + glow * 0.5f);
   });
-  return c.toImage();
-}
-
-Image plainWhite() {
-  Canvas c(8, 8);
-  c.shadeAll([](vec2, vec4) { return white(); });
   return c.toImage();
 }
 
@@ -516,48 +509,38 @@ Image logo(TextRasterizer* text) {
   return c.toImage();
 }
 
-using Recipe = std::function<Image(TextRasterizer*)>;
-
-const RecipeTable<Recipe>& recipes() {
-  static const RecipeTable<Recipe> table = [] {
-    RecipeTable<Recipe> t{
-        {"white", [](TextRasterizer*) { return plainWhite(); }},
-        {"star0", [](TextRasterizer*) { return starSlots(0); }},
-        {"star1", [](TextRasterizer*) { return starSlots(1); }},
-        {"star2", [](TextRasterizer*) { return starSlots(2); }},
-        {"star3", [](TextRasterizer*) { return starSlots(3); }},
-        {"button", [](TextRasterizer*) { return button(); }},
-        {"button_round", [](TextRasterizer*) { return roundButton(); }},
-        {"panel", [](TextRasterizer*) { return panel(false); }},
-        {"panel_dark", [](TextRasterizer*) { return panel(true); }},
-        {"crosshair", [](TextRasterizer*) { return crosshair(); }},
-        {"flash", [](TextRasterizer*) { return flash(); }},
-        {"icon_slowmo", [](TextRasterizer*) { return hourglassIcon(); }},
-        {"icon_coin", [](TextRasterizer*) { return coinIcon(); }},
-        {"icon_timer", [](TextRasterizer*) { return timerIcon(); }},
-        {"icon_frisbee", [](TextRasterizer*) { return frisbeeIcon(); }},
-        {"icon_back", [](TextRasterizer*) { return backIcon(); }},
-        {"icon_pause", [](TextRasterizer*) { return pauseIcon(); }},
-        {"lock", [](TextRasterizer*) { return lockIcon(); }},
-        {"trophy1", [](TextRasterizer*) { return trophy(1); }},
-        {"trophy2", [](TextRasterizer*) { return trophy(2); }},
-        {"trophy3", [](TextRasterizer*) { return trophy(3); }},
-        {"prize", [](TextRasterizer*) { return prize(); }},
-        {"logo", [](TextRasterizer* r) { return logo(r); }},
-        {"vignette", [](TextRasterizer*) { return vignette(); }},
-    };
-    for (int gun = 1; gun <= 8; ++gun) {
-      t.emplace_back("gun_icon" + std::to_string(gun), [gun](TextRasterizer*) { return gunIcon(gun); });
-    }
-    return t;
-  }();
-  return table;
-}
-
 }  // namespace
 
-std::optional<Image> makePicture(std::string_view name, TextRasterizer* text) {
-  return makeByName(recipes(), name, text);
+RecipeTable<PictureRecipe> pictureRecipes() {
+  RecipeTable<PictureRecipe> table{
+      {"star0", [](TextOnDemand&) { return starSlots(0); }},
+      {"star1", [](TextOnDemand&) { return starSlots(1); }},
+      {"star2", [](TextOnDemand&) { return starSlots(2); }},
+      {"star3", [](TextOnDemand&) { return starSlots(3); }},
+      {"button", [](TextOnDemand&) { return button(); }},
+      {"button_round", [](TextOnDemand&) { return roundButton(); }},
+      {"panel", [](TextOnDemand&) { return panel(false); }},
+      {"panel_dark", [](TextOnDemand&) { return panel(true); }},
+      {"crosshair", [](TextOnDemand&) { return crosshair(); }},
+      {"flash", [](TextOnDemand&) { return flash(); }},
+      {"icon_slowmo", [](TextOnDemand&) { return hourglassIcon(); }},
+      {"icon_coin", [](TextOnDemand&) { return coinIcon(); }},
+      {"icon_timer", [](TextOnDemand&) { return timerIcon(); }},
+      {"icon_frisbee", [](TextOnDemand&) { return frisbeeIcon(); }},
+      {"icon_back", [](TextOnDemand&) { return backIcon(); }},
+      {"icon_pause", [](TextOnDemand&) { return pauseIcon(); }},
+      {"lock", [](TextOnDemand&) { return lockIcon(); }},
+      {"trophy1", [](TextOnDemand&) { return trophy(1); }},
+      {"trophy2", [](TextOnDemand&) { return trophy(2); }},
+      {"trophy3", [](TextOnDemand&) { return trophy(3); }},
+      {"prize", [](TextOnDemand&) { return prize(); }},
+      {"logo", [](TextOnDemand& text) { return logo(&text.get()); }},
+      {"vignette", [](TextOnDemand&) { return vignette(); }},
+  };
+  for (int gun = 1; gun <= 8; ++gun) {
+    table.emplace_back("gun_icon" + std::to_string(gun), [gun](TextOnDemand&) { return gunIcon(gun); });
+  }
+  return table;
 }
 
 }  // namespace fb

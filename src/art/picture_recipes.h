@@ -1,18 +1,13 @@
 #pragma once
 
-// UI pictures, by their asset names (asset_names.cpp). Transparent backgrounds, antialiased edges.
+// The game's UI pictures, by asset name. Transparent backgrounds, antialiased edges. Plain "white"
+// is the platform's own. The logo draws its lettering with the recipe's text rasterizer; where
+// that is unavailable, it shows its emblem only.
 
-#include <optional>
-#include <string_view>
-
-#include "platform/assets/image.h"
+#include "platform/assets/asset_recipes.h"
 
 namespace fb {
 
-class TextRasterizer;
-
-// Null when `name` has no recipe. `text` draws the logo's lettering; null or unavailable: the
-// logo shows its emblem only.
-std::optional<Image> makePicture(std::string_view name, TextRasterizer* text);
+RecipeTable<PictureRecipe> pictureRecipes();
 
 }  // namespace fb

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "art/clip_recipes.h"
-#include "platform/assets/recipe_table.h"
 #include "platform/assets/synth.h"
 
 namespace fb {
@@ -124,10 +123,10 @@ SoundClip coin() {
   return b.toClip(0.6f);
 }
 
-using Recipe = std::function<SoundClip()>;
+}  // namespace
 
-const RecipeTable<Recipe>& recipes() {
-  static const RecipeTable<Recipe> table{
+RecipeTable<ClipRecipe> soundRecipes() {
+  return {
       {"click", click},
       {"hit", hit},
       {"break", shatter},
@@ -135,16 +134,6 @@ const RecipeTable<Recipe>& recipes() {
       {"slomo_end", [] { return whoosh(false); }},
       {"coin", coin},
   };
-  return table;
-}
-
-}  // namespace
-
-std::optional<SoundClip> makeClip(std::string_view name) {
-  if (auto clip = makeByName(recipes(), name)) {
-    return clip;
-  }
-  return makeMusic(name);
 }
 
 }  // namespace fb

@@ -11,7 +11,6 @@
 #include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
-#include "platform/assets/recipe_table.h"
 #include "platform/assets/value_noise.h"
 
 namespace fb {
@@ -37,10 +36,6 @@ Image tile(int size, const std::function<vec4(vec2)>& color) {
     return out;
   });
   return c.toImage(0, true);
-}
-
-Image solidWhite() {
-  return tile(4, [](vec2) { return vec4(1.0f); });
 }
 
 // Honey-coloured planks running along v, four across, ends staggered, with grain and dark seams.
@@ -178,32 +173,22 @@ Image gunSkin(int gun) {
   return tile(256, [&style](vec2 uv) { return gunPatternColor(style, uv); });
 }
 
-using Recipe = std::function<Image()>;
-
-const RecipeTable<Recipe>& recipes() {
-  static const RecipeTable<Recipe> table = [] {
-    RecipeTable<Recipe> t{
-        {"white", solidWhite},
-        {"floor", floorPlanks},
-        {"wall", wallpaper},
-        {"wood", woodGrain},
-        {"metal", brushedMetal},
-        {"frisbee", [] { return frisbeeTop(false); }},
-        {"frisbee_special", [] { return frisbeeTop(true); }},
-        {"launcher", launcherSkin},
-    };
-    for (int gun = 1; gun <= 8; ++gun) {
-      t.emplace_back("gun" + std::to_string(gun), [gun] { return gunSkin(gun); });
-    }
-    return t;
-  }();
-  return table;
-}
-
 }  // namespace
 
-std::optional<Image> makeTexture(std::string_view name) {
-  return makeByName(recipes(), name);
+RecipeTable<TextureRecipe> textureRecipes() {
+  RecipeTable<TextureRecipe> table{
+      {"floor", floorPlanks},
+      {"wall", wallpaper},
+      {"wood", woodGrain},
+      {"metal", brushedMetal},
+      {"frisbee", [] { return frisbeeTop(false); }},
+      {"frisbee_special", [] { return frisbeeTop(true); }},
+      {"launcher", launcherSkin},
+  };
+  for (int gun = 1; gun <= 8; ++gun) {
+    table.emplace_back("gun" + std::to_string(gun), [gun] { return gunSkin(gun); });
+  }
+  return table;
 }
 
 }  // namespace fb

@@ -1,16 +1,13 @@
 #pragma once
 
-// Textures for 3D surfaces, by their asset names (asset_names.cpp). Opaque, tiling where they are
+// Textures for 3D surfaces, by asset name. Opaque, tiling where they are
 // meant to repeat (floor, wall, wood, metal, launcher, guns); the frisbee textures map polar.
 
-#include <optional>
-#include <string_view>
-
-#include "platform/assets/image.h"
+#include "platform/assets/asset_recipes.h"
 
 namespace fb {
 
-// Null when `name` has no recipe.
-std::optional<Image> makeTexture(std::string_view name);
+// Plain "white" is the platform's own.
+RecipeTable<TextureRecipe> textureRecipes();
 
 }  // namespace fb

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "art/asset_names.h"
+#include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
 
 namespace fb {

@@ -9,8 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "art/asset_names.h"
+#include "art/game_art.h"
 #include "asset_sheet.h"
+#include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
 #include "platform/assets/wav_file.h"
 #include "platform/render/png_file.h"
@@ -40,6 +41,7 @@ int writeSounds(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fb::registerGameArt();
   if (argc != 3) {
     return usage();
   }

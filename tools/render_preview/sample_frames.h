@@ -1,8 +1,7 @@
 #pragma once
 
 // Frames that show what the renderer draws, filled the way the engine fills them: a shooting level
-// (room, six launchers, fifty frisbees, effects, the HUD) and the main menu. The preview tool, the
-// benchmark and the renderer's tests draw them.
+// (room, six launchers, fifty frisbees, effects, the HUD) and the main menu, for the preview tool.
 
 #include <glm/glm.hpp>
 

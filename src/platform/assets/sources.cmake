@@ -8,6 +8,7 @@ set(optimised_asset_sources
   ${CMAKE_CURRENT_LIST_DIR}/value_noise.cpp)
 target_sources(platform PRIVATE
   ${optimised_asset_sources}
+  ${CMAKE_CURRENT_LIST_DIR}/asset_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/generated_assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_rasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/wav_file.cpp)

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "art/asset_names.h"
+#include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
 #include "platform/assets/wav_file.h"
 #include "platform/log/debug_log.h"
@@ -28,14 +28,13 @@ constexpr int kOneShotChannels = 24;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a click to feel immediate
 
-// Effects first: they are small and wanted within the first seconds; the music follows.
+// In the order the game registered its clips: it puts the small effects, wanted within the first
+// seconds, before the music.
 std::vector<std::string> clipsInLoadOrder() {
   std::vector<std::string> names;
   for (std::string_view name : assetNames(AssetKind::Clip)) {
     names.emplace_back(name);
   }
-  std::stable_partition(names.begin(), names.end(),
-                        [](const std::string& n) { return !n.starts_with("music"); });
   return names;
 }
 

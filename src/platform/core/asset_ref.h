@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "art/asset_names.h"
+#include "platform/assets/asset_names.h"
 
 namespace fb {
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 
+#include "platform/assets/asset_recipes.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/device/device.h"
 #include "platform/log/debug_log.h"
@@ -469,7 +470,7 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
     } else if (ui.button) {
       UiDraw button = base;
       button.kind = UiKind::Button;
-      button.picture = ui.image ? ui.image->picture : "button";
+      button.picture = ui.image ? ui.image->picture : AssetRecipes::buttonPicture();
       button.color = ui.image ? ui.image->color : glm::vec4(1.0f);
       button.interactable = ui.button->interactable;
       button.pressed = pressedButton_ == object.id();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/asset_recipes.h"
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_asset_cache.h"
 #include "platform/render/gl_frame_target.h"
@@ -258,7 +259,7 @@ void GlRenderer::State::addText(std::string_view value, const UiDraw& style, glm
 }
 
 void GlRenderer::State::addButton(const UiDraw& e, glm::vec2 lo, glm::vec2 hi) {
-  const UiTexture& picture = assets.picture(e.picture.empty() ? std::string_view("button") : e.picture);
+  const UiTexture& picture = assets.picture(e.picture.empty() ? AssetRecipes::buttonPicture() : e.picture);
   glm::vec4 tint = e.color;
   glm::vec4 caption = e.textColor;
   float saturation = 1.0f;

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/log/debug_log.h"
 
 namespace fb {
@@ -28,6 +29,7 @@ constexpr std::uintmax_t kBuffer = 1024 * 2 * 2;
 class DiskAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGameArt();
     file_ = fs::temp_directory_path() /
             ("frisbee_audio_" + std::to_string(getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
