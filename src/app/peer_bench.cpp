@@ -174,7 +174,9 @@ void buildFrisbees(Bench& bench) {
   }
   for (int i = 0; i < 100; ++i) {
     GameObject& prop = world.create("Prop");
-    prop.local.position = {static_cast<float>(i % 10) - 5.0f, 1.0f, -static_cast<float>(i / 10)};
+    const int column = i % 10;
+    const int row = i / 10;
+    prop.local.position = {static_cast<float>(column) - 5.0f, 1.0f, -static_cast<float>(row)};
     bench.add<Bobber>(prop);
   }
   bench.add<RayProbe>(camera);

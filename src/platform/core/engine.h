@@ -211,7 +211,7 @@ class Engine {
 
   struct PlayingSound {
     ObjectId object;
-    bool loop;
+    bool loop = false;
   };
   std::vector<PlayingSound> sounding_;
   bool audioPaused_ = false;

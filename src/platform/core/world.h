@@ -57,7 +57,7 @@ class World {
   // Every live component in creation order; entries of removed objects are dropped by
   // collectGarbage. Index-stable while components are added during iteration.
   struct ComponentEntry {
-    Component* component;
+    Component* component = nullptr;
     ObjectId owner;
   };
   const std::vector<ComponentEntry>& componentEntries() const { return components_; }

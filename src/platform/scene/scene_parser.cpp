@@ -145,7 +145,7 @@ glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, floa
   if (!value.is_array() || value.size() != N) {
     fail(where / key, "expected an array of " + std::to_string(N) + " numbers");
   }
-  glm::vec<N, float> out;
+  glm::vec<N, float> out(0.0f);
   for (int i = 0; i < N; ++i) {
     if (!value[i].is_number()) {
       fail(where / key / static_cast<std::size_t>(i), "expected a number");
