@@ -19,10 +19,10 @@ class LVmanager : public ComponentOf<LVmanager> {
   static const ComponentType& describe();
 
   // Shared with the level's virus, coin and pickup components; they outlive the scene.
-  static inline float TheVirus = 0.0f;         // viruses still to clear
-  static inline std::int32_t CoinFind = 0;     // coins picked up in this play
-  static inline bool GetCoinanim = false;      // asks for the coin pick-up effect
-  static inline bool MultyplyEXP = false;      // doubles this play's EXP
+  static inline float TheVirus = 0.0f;      // viruses still to clear
+  static inline std::int32_t CoinFind = 0;  // coins picked up in this play
+  static inline bool GetCoinanim = false;   // asks for the coin pick-up effect
+  static inline bool MultyplyEXP = false;   // doubles this play's EXP
 
   void start() override;
   void update() override;

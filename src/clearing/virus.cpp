@@ -29,7 +29,8 @@ const ComponentType& Virus::describe() {
   return type;
 }
 
-void Virus::spawn(VirusNest& nest, glm::vec2 position, glm::vec2 velocity, std::int32_t health, float ripenTime) {
+void Virus::spawn(VirusNest& nest, glm::vec2 position, glm::vec2 velocity, std::int32_t health,
+                  float ripenTime) {
   Nest = nest.self();
   state_ = State::Drifting;
   velocity_ = velocity;

@@ -51,8 +51,8 @@ void VirusNest::update() {
       if (Virus* virus = freeVirus()) {
         const glm::vec2 span = FieldMax - FieldMin;
         const float across = (static_cast<float>(i) + 0.5f) / static_cast<float>(crowd);
-        const glm::vec2 at = FieldMin + span * glm::vec2(0.15f + 0.7f * engine().random().unit(),
-                                                         0.1f + 0.8f * across);
+        const glm::vec2 at =
+            FieldMin + span * glm::vec2(0.15f + 0.7f * engine().random().unit(), 0.1f + 0.8f * across);
         place(*virus, at);
       }
     }
@@ -95,14 +95,16 @@ bool VirusNest::trySplit(Virus& parent) {
     return false;
   }
   const float angle = kTwoPi * engine().random().unit();
-  place(*copy, glm::vec2(parent.object().position()) + kSplitDistance * glm::vec2(std::cos(angle), std::sin(angle)));
+  place(*copy,
+        glm::vec2(parent.object().position()) + kSplitDistance * glm::vec2(std::cos(angle), std::sin(angle)));
   LVmanager::TheVirus += 1.0f;
   return true;
 }
 
 void VirusNest::place(Virus& virus, glm::vec2 position) {
   const bool tough = engine().random().unit() < ToughShare;
-  virus.spawn(*this, position, randomVelocity(), tough ? 2 : 1, RipenTime * (0.8f + 0.4f * engine().random().unit()));
+  virus.spawn(*this, position, randomVelocity(), tough ? 2 : 1,
+              RipenTime * (0.8f + 0.4f * engine().random().unit()));
 }
 
 glm::vec2 VirusNest::randomVelocity() {
@@ -132,7 +134,8 @@ Virus* VirusNest::freeVirus() const {
 
 int VirusNest::onField() const {
   const auto viruses = pool();
-  return static_cast<int>(std::count_if(viruses.begin(), viruses.end(), [](const Virus* v) { return v->alive(); }));
+  return static_cast<int>(
+      std::count_if(viruses.begin(), viruses.end(), [](const Virus* v) { return v->alive(); }));
 }
 
 }  // namespace fb

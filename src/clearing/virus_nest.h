@@ -33,10 +33,10 @@ class VirusNest : public ComponentOf<VirusNest> {
   glm::vec2 FieldMax{400.0f, 710.0f};
   std::int32_t StartCount = 6;
   std::int32_t MaxOnField = 10;
-  float EnterEvery = 1.0f;   // scaled seconds
-  float Speed = 60.0f;       // game pixels per scaled second
-  float RipenTime = 10.0f;   // scaled seconds from appearing to splitting
-  float ToughShare = 0.0f;   // share of viruses that need two touches
+  float EnterEvery = 1.0f;  // scaled seconds
+  float Speed = 60.0f;      // game pixels per scaled second
+  float RipenTime = 10.0f;  // scaled seconds from appearing to splitting
+  float ToughShare = 0.0f;  // share of viruses that need two touches
 
  private:
   LVmanager* manager() const;

@@ -9,6 +9,7 @@
 
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
+#include "platform/assets/clearing_art.h"
 #include "platform/assets/gun_style.h"
 #include "platform/assets/palette.h"
 #include "platform/assets/recipe_table.h"
@@ -557,7 +558,10 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<Image> makePicture(std::string_view name, TextRasterizer* text) {
-  return makeByName(recipes(), name, text);
+  if (auto picture = makeByName(recipes(), name, text)) {
+    return picture;
+  }
+  return makeClearingPicture(name);
 }
 
 }  // namespace fb

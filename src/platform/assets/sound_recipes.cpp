@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/clearing_art.h"
 #include "platform/assets/clip_recipes.h"
 #include "platform/assets/recipe_table.h"
 #include "platform/assets/synth.h"
@@ -142,6 +143,9 @@ const RecipeTable<Recipe>& recipes() {
 
 std::optional<SoundClip> makeClip(std::string_view name) {
   if (auto clip = makeByName(recipes(), name)) {
+    return clip;
+  }
+  if (auto clip = makeClearingClip(name)) {
     return clip;
   }
   return makeMusic(name);

@@ -2,6 +2,8 @@
 # they are optimised in every build type.
 set(optimised_asset_sources
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clearing_pictures.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clearing_sounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gun_style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_recipes.cpp
