@@ -70,7 +70,8 @@ void germ(Canvas& c, const VirusColors& k, bool shell) {
     c.fill(ellipse(eye, {7.5f, 8.5f}), white());
     c.fill(circle(eye + vec2(side * -1.5f, 1.5f), 4.0f), hexColor(0x101820));
     c.fill(circle(eye + vec2(side * -3.0f, -1.0f), 1.4f), white());
-    c.fill(capsule(eye + vec2(side * -8.0f, -13.0f), eye + vec2(side * 7.0f, -9.0f), 2.6f), hexColor(0x101820));
+    c.fill(capsule(eye + vec2(side * -8.0f, -13.0f), eye + vec2(side * 7.0f, -9.0f), 2.6f),
+           hexColor(0x101820));
   }
   c.fill(intersect(ring(o + vec2(0, 20), 9.0f, 3.0f), roundedRect(o + vec2(0, 14), {12, 6}, 0)),
          hexColor(0x101820));

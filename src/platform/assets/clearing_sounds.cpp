@@ -61,7 +61,8 @@ SoundClip sparkle() {
     const auto first = static_cast<std::size_t>(start * kRate);
     for (std::size_t k = 0; first + k < b.frames(); ++k) {
       const float t = seconds(k);
-      const float tone = std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * hz * 3.0f * t) * decay(t, 0.05f);
+      const float tone =
+          std::sin(kTwoPi * hz * t) + 0.3f * std::sin(kTwoPi * hz * 3.0f * t) * decay(t, 0.05f);
       b.add(first + k, tone * decay(t, 0.2f) * 0.5f * std::min(1.0f, t / 0.002f));
     }
   }
