@@ -33,7 +33,7 @@ def level_plan(n):
     """Everything rises with the level: more viruses, more time (less per virus), faster drift,
     quicker ripening, more tough ones; the EXP thresholds on the best time left rise too."""
     viruses = 15 + 4 * (n - 1)                      # 15 .. 59
-    seconds = 40 + 3 * (n - 1)                      # 40 .. 73
+    seconds = 30 + 2 * (n - 1)                      # 30 .. 52
     return {
         "AllVirus": viruses,
         "Timer": seconds,

@@ -30,7 +30,9 @@ class ClearingLevel : public testing::Test {
   }
 
   json manager(const char* field) { return game.field(kManager, "LVmanager", field); }
-  void setManager(const char* field, const json& value) { game.setField(kManager, "LVmanager", field, value); }
+  void setManager(const char* field, const json& value) {
+    game.setField(kManager, "LVmanager", field, value);
+  }
   LVmanager& component() {
     return *game.engine().component<LVmanager>(ObjectRef{game.engine().world().findByPath(kManager)});
   }
@@ -226,7 +228,9 @@ TEST_P(EndTimeline, PartsAppearOnSchedule) {
   const double end = scaledNow();
   EXPECT_TRUE(game.active("CrosF"));
   EXPECT_TRUE(game.active("Player"));
-  auto when = [&](const std::string& path) { return runUntil([&] { return game.active(path); }, 20.0) - end; };
+  auto when = [&](const std::string& path) {
+    return runUntil([&] { return game.active(path); }, 20.0) - end;
+  };
   constexpr double kFrame = 0.2 / 60.0;
   EXPECT_NEAR(when("CamOP"), 1.0, 1.5 * kFrame);
   EXPECT_TRUE(game.active("MusicSlose"));
@@ -241,8 +245,9 @@ TEST_P(EndTimeline, PartsAppearOnSchedule) {
   EXPECT_NEAR(when("PanelScore"), 1.0 + panelAfter, 1.5 * kFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(PanelDelay, EndTimeline, testing::Values(4.0f, 10.0f),
-                         [](const auto& param) { return "TPanelOn" + std::to_string(static_cast<int>(param.param)); });
+INSTANTIATE_TEST_SUITE_P(PanelDelay, EndTimeline, testing::Values(4.0f, 10.0f), [](const auto& param) {
+  return "TPanelOn" + std::to_string(static_cast<int>(param.param));
+});
 
 // Paused, the time scale is 0 when each frame begins; the end's own 0.2, set during the frame,
 // comes after that frame's time was counted.
