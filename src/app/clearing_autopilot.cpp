@@ -41,7 +41,8 @@ void ClearingPilot::steer() {
     if (const auto* coin = object.component<FieldPickup>(); coin && coin->waiting()) {
       target = &object;
       pickup = true;
-    } else if (const auto* virus = object.component<Virus>(); virus && virus->alive() && virus->ripeness() > ripest) {
+    } else if (const auto* virus = object.component<Virus>();
+               virus && virus->alive() && virus->ripeness() > ripest) {
       ripest = virus->ripeness();
       target = &object;
     }
@@ -53,7 +54,8 @@ void ClearingPilot::steer() {
   engine_.overrideNextInput({1, TouchPhase::Began, glm::vec2(target->position()), {0.0f, 0.0f}, false});
 }
 
-ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps, int framesPerSecond) {
+ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps,
+                                  int framesPerSecond) {
   ClearingOutcome outcome;
   outcome.scene = scene;
   if (!game.openFirstScene(scene).empty()) {

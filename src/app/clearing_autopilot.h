@@ -13,7 +13,8 @@ class Game;
 // one is on the field, else on the virus closest to splitting (a tough one until it bursts).
 class ClearingPilot {
  public:
-  ClearingPilot(Engine& engine, int framesBetweenTaps) : engine_(engine), framesBetweenTaps_(framesBetweenTaps) {}
+  ClearingPilot(Engine& engine, int framesBetweenTaps)
+      : engine_(engine), framesBetweenTaps_(framesBetweenTaps) {}
 
   // Chooses the finger input of the next frame; call before every frame.
   void steer();
@@ -38,6 +39,7 @@ struct ClearingOutcome {
 
 // Plays one clearing level ("Level", "Level2" .. "Level12") from its opening until its back
 // button shows, then presses it, which returns to "LevelSelect".
-ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps, int framesPerSecond);
+ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps,
+                                  int framesPerSecond);
 
 }  // namespace fb

@@ -1,11 +1,12 @@
 // The clearing autopilot plays the twelve clearing levels in order, as the career demo does:
 // each one is won with at least a star and opens the next on the select screen.
 
+#include "app/clearing_autopilot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/clearing_autopilot.h"
 #include "shooting/scripted_game.h"
 
 namespace fb {
@@ -25,7 +26,8 @@ TEST(ClearingAutopilot, ClearsEveryLevelAndOpensTheNext) {
   }
   game.frames(1);
   for (int level = 2; level <= 12; ++level) {
-    EXPECT_TRUE(game.inspect("Levels/Level" + std::to_string(level))["ui"]["interactable"].get<bool>()) << level;
+    EXPECT_TRUE(game.inspect("Levels/Level" + std::to_string(level))["ui"]["interactable"].get<bool>())
+        << level;
   }
 }
 
