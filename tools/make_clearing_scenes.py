@@ -129,7 +129,7 @@ def closing_view():
         label("Caption", (W / 2, 640), "CLEARED", size=26, color=[1, 1, 1, 0.8], box=(300, 36)),
         label("Percent", (W / 2, 590), "0%", size=64, color=WHITE, box=(300, 80)),
         {"name": "Bar", "position": [W / 2, 535, 0],
-         "ui": {"size": [300, 26], "image": {"picture": "panel_dark"},
+         "ui": {"size": [300, 26], "image": {"picture": "white", "color": [0.05, 0.1, 0.16, 0.85]},
                 "bar": {"fill": 0, "fill_color": [0.45, 0.95, 0.35, 1]}}},
     ] + stars + [
         label("Perfect", (W / 2, 380), "PERFECT!", size=44, color=GOLD, box=(320, 60), active=False),
@@ -141,7 +141,7 @@ def score_panel():
         image("Card", (0, 0), (340, 150), picture="panel"),
         image("CoinIcon", (-110, 32), (44, 44), picture="icon_coin"),
         label("Coins", (10, 32), "0", size=38, color=PANEL_INK, box=(180, 48), align="left"),
-        label("ExpCaption", (-110, -34), "EXP", size=28, color=[0.2, 0.45, 0.75, 1], box=(70, 40)),
+        image("ExpIcon", (-110, -34), (44, 44), picture="clearing_vial"),
         label("Exp", (10, -34), "0EXP", size=38, color=PANEL_INK, box=(180, 48), align="left"),
     ]}
 
@@ -217,10 +217,10 @@ def level_select():
             "objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "camera": {"clear_color": TEAL}},
                 image("Background", (W / 2, H / 2), (W, H), picture="clearing_culture"),
-                image("Germ", (W / 2 - 130, 712), (76, 76), picture="clearing_virus"),
-                label("Title", (W / 2 + 30, 712), "VIRUS LAB", size=48, color=GOLD, box=(280, 64)),
-                label("Hint", (W / 2, 650), "Clear a level with a star to open the next", size=20,
-                      color=[1, 1, 1, 0.8], box=(400, 30)),
+                image("Germ", (56, 712), (76, 76), picture="clearing_virus"),
+                label("Title", (W / 2 + 36, 712), "VIRUS LAB", size=48, color=GOLD, box=(300, 64)),
+                label("Hint", (W / 2, 650), "A star opens the next level", size=22, color=[1, 1, 1, 0.8],
+                      box=(400, 30)),
                 {"name": "Levels", "children": buttons},
                 button("MenuButton", (W / 2, 70), (220, 64), "Select", "LvSelect", "KeMenu", caption="MENU"),
                 {"name": "Select", "components": [select]},
