@@ -75,9 +75,6 @@ class LVmanager : public ComponentOf<LVmanager> {
 
   static constexpr float kEndTimeScale = 0.2f;
 
-  // Whether this play's coin award has gone into the balance.
-  bool awardBanked() const { return awardBanked_; }
-
  private:
   enum class EndCause { Timer, LastVirus };
   void endLevel(EndCause cause);
@@ -96,7 +93,7 @@ class LVmanager : public ComponentOf<LVmanager> {
   Sequence CoinFX();
 
   StoreKey starKey_, timeKey_, expKey_, coinAwardKey_, coinKey_;
-  bool awardBanked_ = false;
+  bool awardBanked_ = false;  // this play's coin award is in the balance
 };
 
 }  // namespace fb

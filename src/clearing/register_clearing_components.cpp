@@ -3,6 +3,7 @@
 #include "clearing/field_pickup.h"
 #include "clearing/lv_manager.h"
 #include "clearing/pickup_spawner.h"
+#include "clearing/saved_stars.h"
 #include "clearing/touch_field.h"
 #include "clearing/unlock_by_stars.h"
 #include "clearing/virus.h"
@@ -19,6 +20,7 @@ void registerClearingComponents(ComponentRegistry& registry) {
   registry.add(PickupSpawner::describe());
   registry.add(TouchField::describe());
   registry.add(UnlockByStars::describe());
+  registry.add(SavedStars::describe());
 }
 
 }  // namespace fb

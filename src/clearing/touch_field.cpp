@@ -18,6 +18,9 @@ void TouchField::update() {
   if (input.touchCount < 1 || input.firstPhase != TouchPhase::Began || !nest || !nest->playing()) {
     return;
   }
+  if (engine().timeScale() <= 0.0f) {
+    return;  // paused: the field is frozen and takes no touches
+  }
   Tappable* chosen = nullptr;
   // Later children are drawn over earlier ones, so the last match of the highest priority wins.
   for (ObjectId child : object().children()) {

@@ -308,7 +308,24 @@ TEST_F(ClearingLevel, ClearedByTouchItOpensTheNextLevel) {
   ASSERT_EQ(game.cmd({{"cmd", "state"}})["scene"], "LevelSelect");
   EXPECT_EQ(game.stored("Level2"), 1);
   EXPECT_TRUE(game.inspect("Levels/Level2")["ui"]["interactable"].get<bool>());
+  EXPECT_EQ(game.inspect("Levels/Stars1")["ui"]["picture"], "star3");
+  EXPECT_EQ(game.inspect("Levels/Stars2")["ui"]["picture"], "star0");
   EXPECT_FALSE(game.inspect("Levels/Level3")["ui"]["interactable"].get<bool>());
+}
+
+TEST_F(ClearingLevel, PausedFieldTakesNoTouch) {
+  open();
+  runScaled(6.0);
+  const std::string virus = game.shownWith("Virus").at(0);
+  const json at = game.inspect(virus)["position"];
+  game.engine().setTimeScale(0.0f);
+  game.cmd({{"cmd", "touch"}, {"phase", "began"}, {"x", at[0]}, {"y", at[1]}});
+  game.frames(1);
+  EXPECT_EQ(LVmanager::TheVirus, 15.0f);
+  game.engine().setTimeScale(1.0f);
+  game.cmd({{"cmd", "touch"}, {"phase", "began"}, {"x", at[0]}, {"y", at[1]}});
+  game.frames(1);
+  EXPECT_EQ(LVmanager::TheVirus, 14.0f);
 }
 
 TEST_F(ClearingLevel, NoStarLeavesTheNextLevelClosed) {
