@@ -18,7 +18,7 @@ class SavedStars : public ComponentOf<SavedStars> {
   void start() override;
 
   std::string KeyPrefix = "StarSaveLv";
-  std::array<ObjectRef, 12> Stars{};  // Stars1 .. Stars12
+  std::array<ObjectRef, 12> Stars{};    // Stars1 .. Stars12
   std::array<PictureRef, 4> Picture{};  // Picture0 .. Picture3: none to three stars
 };
 
