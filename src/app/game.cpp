@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "art/game_art.h"
+#include "clearing/register_clearing_components.h"
 #include "progress/register_progress_components.h"
 #include "shooting/register_shooting_components.h"
 
@@ -9,6 +10,7 @@ namespace fb {
 void registerGameComponents(ComponentRegistry& registry) {
   registerProgressComponents(registry);
   registerShootingComponents(registry);
+  registerClearingComponents(registry);
 }
 
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {

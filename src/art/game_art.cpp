@@ -1,5 +1,6 @@
 #include "art/game_art.h"
 
+#include "art/clearing_art.h"
 #include "art/clip_recipes.h"
 #include "art/mesh_recipes.h"
 #include "art/picture_recipes.h"
@@ -14,9 +15,11 @@ void registerTables() {
   AssetRecipes::add(meshRecipes());
   AssetRecipes::add(textureRecipes());
   AssetRecipes::add(pictureRecipes());
+  AssetRecipes::add(clearingPictureRecipes());
   // The audio loads clips in this order: the small effects, wanted within the first seconds,
   // before the music.
   AssetRecipes::add(soundRecipes());
+  AssetRecipes::add(clearingSoundRecipes());
   AssetRecipes::add(musicRecipes());
   AssetRecipes::setButtonPicture("button");
 }

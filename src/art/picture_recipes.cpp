@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "art/gun_style.h"
+#include "art/paint_helpers.h"
 #include "art/palette.h"
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
@@ -22,15 +23,6 @@ using namespace shapes;
 
 constexpr float kPi = 3.14159265358979f;
 const vec4 kShadow{0.05f, 0.08f, 0.2f, 0.35f};
-
-vec4 white(float a = 1.0f) {
-  return {1.0f, 1.0f, 1.0f, a};
-}
-
-// A vertical gradient over the shape's own box.
-Paint vertical(const Shape& s, vec4 top, vec4 bottom) {
-  return paints::linear({0.0f, s.lo.y}, top, {0.0f, s.hi.y}, bottom);
-}
 
 void softShadow(Canvas& c, const Shape& s, vec2 by, float blur, float alpha = 0.35f) {
   vec4 color = kShadow;

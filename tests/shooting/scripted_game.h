@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "clearing/lv_manager.h"
 #include "platform/script/script_runner.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
@@ -30,6 +31,10 @@ inline void resetClassWideState() {
   TimerManager::HitCount = 0.0f;
   TimerManager::Score = 0;
   TouchMove::end = false;
+  LVmanager::TheVirus = 0.0f;
+  LVmanager::CoinFind = 0;
+  LVmanager::GetCoinanim = false;
+  LVmanager::MultyplyEXP = false;
 }
 
 inline GameOptions optionsFor(const std::filesystem::path& assetDir) {
