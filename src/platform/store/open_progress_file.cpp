@@ -115,7 +115,8 @@ ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog
   }
   if (opened.verdict == Verdict::Ready) {
     logUnreadableRows(log, file, opened.unreadableRows);
-    if (whenUnwritable == WhenUnwritable::LoadWhatCanBeRead && !opened.values.empty()) {
+    // A file just restored from the backup is the backup: it stays as it is.
+    if (whenUnwritable == WhenUnwritable::LoadWhatCanBeRead && !opened.values.empty() && !result.setAside) {
       refreshBackupOf(*opened.database, file, log);
     }
     result.database = std::move(opened.database);
