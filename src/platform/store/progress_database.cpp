@@ -115,7 +115,7 @@ RowCheck checkRow(sqlite3_stmt* row, bool readable, const StoredValue& value) {
   if (!readable || columnType != SQLITE_INTEGER) {
     return RowCheck::Fails;
   }
-  const std::int64_t expected = rowChecksum(value.key, value.type, value.intValue, value.floatValue);
+  const std::int64_t expected = rowChecksum(value.key, value);
   return sqlite3_column_int64(row, 4) == expected ? RowCheck::Matches : RowCheck::Fails;
 }
 
@@ -126,24 +126,24 @@ bool readRow(sqlite3_stmt* row, StoredValue& value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
   value.key.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
   const std::int64_t type = sqlite3_column_int64(row, 1);
-  if (type == static_cast<std::int64_t>(StoredValue::Type::Int)) {
+  if (type == static_cast<std::int64_t>(TypedValue::Type::Int)) {
     const std::int64_t stored = sqlite3_column_int64(row, 2);
     if (sqlite3_column_type(row, 2) != SQLITE_INTEGER || stored < std::numeric_limits<std::int32_t>::min() ||
         stored > std::numeric_limits<std::int32_t>::max()) {
       return false;
     }
-    value.type = StoredValue::Type::Int;
+    value.type = TypedValue::Type::Int;
     value.intValue = static_cast<std::int32_t>(stored);
     return true;
   }
-  if (type == static_cast<std::int64_t>(StoredValue::Type::Float)) {
+  if (type == static_cast<std::int64_t>(TypedValue::Type::Float)) {
     // SQLite stores a NaN as NULL, so NULL reads back as NaN. It also stores a REAL with no
     // fraction as an integer, so -0 reads back as 0.
     const int columnType = sqlite3_column_type(row, 3);
     if (columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER && columnType != SQLITE_NULL) {
       return false;
     }
-    value.type = StoredValue::Type::Float;
+    value.type = TypedValue::Type::Float;
     value.floatValue = columnType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                  : static_cast<float>(sqlite3_column_double(row, 3));
     return true;
@@ -328,8 +328,7 @@ ProgressDatabase::Problem ProgressDatabase::addChecksums(const std::vector<Store
   int result = update.prepareResult();
   for (auto value = values.begin(); result == SQLITE_OK && value != values.end(); ++value) {
     sqlite3_reset(update.get());
-    sqlite3_bind_int64(update.get(), 1,
-                       rowChecksum(value->key, value->type, value->intValue, value->floatValue));
+    sqlite3_bind_int64(update.get(), 1, rowChecksum(value->key, *value));
     sqlite3_bind_text(update.get(), 2, value->key.data(), static_cast<int>(value->key.size()), SQLITE_STATIC);
     result = update.step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
   }
@@ -450,15 +449,16 @@ bool ProgressDatabase::write(std::span<const StoreEntry> entries, std::string& e
   for (const StoreEntry& entry : entries) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, entry.name.data(), static_cast<int>(entry.name.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(entry.type));
-    if (entry.type == StoredValue::Type::Int) {
-      sqlite3_bind_int(upsert_, 3, entry.intValue);
+    const TypedValue& value = entry.value;
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
+    if (value.type == TypedValue::Type::Int) {
+      sqlite3_bind_int(upsert_, 3, value.intValue);
       sqlite3_bind_null(upsert_, 4);
     } else {
       sqlite3_bind_null(upsert_, 3);
-      sqlite3_bind_double(upsert_, 4, static_cast<double>(entry.floatValue));
+      sqlite3_bind_double(upsert_, 4, static_cast<double>(value.floatValue));
     }
-    sqlite3_bind_int64(upsert_, 5, rowChecksum(entry.name, entry.type, entry.intValue, entry.floatValue));
+    sqlite3_bind_int64(upsert_, 5, rowChecksum(entry.name, value));
     const int result = sqlite3_step(upsert_);
     if (result != SQLITE_DONE) {
       error = failure(result, "writing").reason;

@@ -40,15 +40,14 @@ std::uint64_t canonicalBits(float value) {
 
 }  // namespace
 
-std::int64_t rowChecksum(std::string_view key, StoredValue::Type type, std::int32_t intValue,
-                         float floatValue) {
+std::int64_t rowChecksum(std::string_view key, const TypedValue& typed) {
   Fnv1a hash;
   hash.add(key.size(), 4);
   hash.add(key);
-  hash.add(static_cast<std::uint64_t>(type), 1);
-  const std::uint64_t value = type == StoredValue::Type::Int     ? static_cast<std::uint32_t>(intValue)
-                              : type == StoredValue::Type::Float ? canonicalBits(floatValue)
-                                                                 : 0;
+  hash.add(static_cast<std::uint64_t>(typed.type), 1);
+  const std::uint64_t value = typed.type == TypedValue::Type::Int ? static_cast<std::uint32_t>(typed.intValue)
+                              : typed.type == TypedValue::Type::Float ? canonicalBits(typed.floatValue)
+                                                                      : 0;
   hash.add(value, 4);
   return std::bit_cast<std::int64_t>(hash.result());
 }

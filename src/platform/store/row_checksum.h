@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/store/progress_store.h"
+#include "platform/store/typed_value.h"
 
 namespace fb {
 
@@ -11,7 +11,6 @@ namespace fb {
 // coin count reads back as another count. Each row carries this checksum of its key and value.
 // It covers the value as it reads back from the file (every NaN alike, -0 as 0), so a row written
 // and read again always matches.
-std::int64_t rowChecksum(std::string_view key, StoredValue::Type type, std::int32_t intValue,
-                         float floatValue);
+std::int64_t rowChecksum(std::string_view key, const TypedValue& value);
 
 }  // namespace fb
