@@ -70,6 +70,11 @@ std::string describe(const FaultKind& kind, int nth) {
          (kind.error == Error::DiskFull ? ", disk full" : ", I/O error");
 }
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FaultKind& kind, std::ostream* out) {
+  *out << describe(kind, 0);
+}
+
 struct Totals {
   int cases = 0;
   int failuresInjected = 0;
