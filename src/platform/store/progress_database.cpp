@@ -222,9 +222,6 @@ ProgressDatabase::Problem ProgressDatabase::prepare(Access access, Opened& opene
     if (Problem problem = createTable()) {
       return problem;
     }
-    if (Problem problem = useWriteAheadLog()) {
-      return problem;
-    }
     return prepareWrites();
   }
   if (header.applicationId != kApplicationId) {

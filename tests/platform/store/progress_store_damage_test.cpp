@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <random>
-#include <regex>
 
 #include "file_bytes.h"
 #include "platform/log/debug_log.h"
@@ -62,6 +63,25 @@ const Pristine& pristine() {
   return made;
 }
 
+// "progress.db.broken-YYYYMMDD-HHMMSS", perhaps with "-2", "-3", ... after it.
+bool isTimeStamped(const std::string& name) {
+  const std::string prefix = "progress.db.broken-";
+  const std::string shape = "dddddddd-dddddd";
+  if (name.size() < prefix.size() + shape.size() || name.compare(0, prefix.size(), prefix) != 0) {
+    return false;
+  }
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const char c = name[prefix.size() + i];
+    if (shape[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(c)) : c != shape[i]) {
+      return false;
+    }
+  }
+  const std::string rest = name.substr(prefix.size() + shape.size());
+  return rest.empty() ||
+         (rest.size() > 1 && rest[0] == '-' &&
+          std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(c) != 0; }));
+}
+
 // Opens bytes as a progress file beside the pristine backup and says how it ended.
 std::optional<Outcome> openDamaged(const std::string& bytes, std::string& detail) {
   TempFolder folder;
@@ -79,8 +99,7 @@ std::optional<Outcome> openDamaged(const std::string& bytes, std::string& detail
   if (!store.setAsideFile()) {
     return lines.empty() ? std::optional(Outcome::LoadedIntact) : std::nullopt;
   }
-  static const std::regex stamped(R"(progress\.db\.broken-\d{8}-\d{6}(-\d+)?)");
-  const bool named = std::regex_match(store.setAsideFile()->filename().string(), stamped);
+  const bool named = isTimeStamped(store.setAsideFile()->filename().string());
   const bool keptBytes = readBytes(*store.setAsideFile()) == bytes;
   const bool backupKept = readBytes(folder / "progress.db.backup") == pristine().backup;
   if (!named || !keptBytes || !backupKept || lines.size() != 1 ||

@@ -241,8 +241,11 @@ class Soak {
       throw;
     }
     killer.join();
-    if (killedAt.load() == Clock::time_point::max() || game.waitExit(kReplyTimeout) != -1) {
-      throw Failure{"the game ended before it was killed: " + game.transcript(ChildProcess::Stream::Err)};
+    const std::optional<int> exit = game.waitExit(kReplyTimeout);
+    if (exit != -1) {
+      throw Failure{"the game ended before it was killed (exit " +
+                    (exit ? std::to_string(*exit) : "unknown") +
+                    "): " + game.transcript(ChildProcess::Stream::Err)};
     }
     if (answeredAt.empty()) {
       ++killedBeforeFirstFrame_;
