@@ -66,6 +66,20 @@ TEST_F(ProgressStoreWal, IntactWalAfterACrashIsReplayedWithoutAWord) {
   EXPECT_TRUE(asideCopies().empty());
 }
 
+// A kill in the middle of writing a transaction leaves its frames incomplete: the transaction
+// never committed, and dropping it is no damage.
+TEST_F(ProgressStoreWal, TransactionCutShortByACrashIsDroppedWithoutAWord) {
+  crashAfterTwoCommits();
+  std::string wal = readBytes(wal_);
+  wal.resize(wal.size() - 100);  // into the last frame, the one that commits Coin 3
+  writeBytes(wal_, wal);
+  DebugLog log;
+  ProgressStore store(log, file_);
+  EXPECT_EQ(store.getInt("Coin"), 2);
+  EXPECT_TRUE(log.allLines().empty()) << log.allLines().front();
+  EXPECT_TRUE(asideCopies().empty());
+}
+
 TEST_F(ProgressStoreWal, DamagedWalIsReportedAndACopyKeptAside) {
   crashAfterTwoCommits();
   std::string wal = readBytes(wal_);
