@@ -1,6 +1,6 @@
 #include "shooting/auto_rotate.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -13,7 +13,7 @@ const ComponentType& AutoRotate::describe() {
 }
 
 void AutoRotate::update() {
-  const float degrees = speed * engine().deltaTime();
+  const float degrees = speed * game().deltaTime();
   object().rotateAboutOwnAxis(glm::vec3(0.0f, 1.0f, 0.0f), degrees);
   if (!SatuArah) {
     object().rotateAboutOwnAxis(glm::vec3(1.0f, 0.0f, 0.0f), degrees);

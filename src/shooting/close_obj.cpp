@@ -1,6 +1,6 @@
 #include "shooting/close_obj.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -14,7 +14,7 @@ const ComponentType& CloseObj::describe() {
 }
 
 void CloseObj::OnClose() {
-  engine().setActive(ClodeOBj, !onClose);
+  game().setActive(ClodeOBj, !onClose);
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
 #include "shooting/delay_on.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -21,7 +21,7 @@ void DelayON::start() {
 Sequence DelayON::ObjONdone() {
   const bool hideIt = disable;
   co_await wait(TimeOn);
-  engine().setActive(OBJtoOnn, !hideIt);
+  game().setActive(OBJtoOnn, !hideIt);
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
 #include "shooting/destroy_in_time.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -13,7 +13,7 @@ const ComponentType& DestroyInTime::describe() {
 }
 
 void DestroyInTime::start() {
-  engine().destroyAfter(HitFx, static_cast<double>(TimeDes));
+  game().destroyAfter(HitFx, static_cast<double>(TimeDes));
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
 #include "shooting/face_camera.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -11,12 +11,12 @@ const ComponentType& FaceCamera::describe() {
 }
 
 void FaceCamera::start() {
-  const GameObject* camera = engine().mainCamera();
+  const GameObject* camera = game().mainCamera();
   m_Camera = camera ? ObjectRef{camera->id()} : ObjectRef{};
 }
 
 void FaceCamera::update() {
-  const GameObject* camera = engine().object(m_Camera);
+  const GameObject* camera = game().object(m_Camera);
   if (!camera) {
     return;
   }

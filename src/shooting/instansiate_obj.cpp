@@ -1,6 +1,6 @@
 #include "shooting/instansiate_obj.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -12,7 +12,7 @@ const ComponentType& InstansiateOBJ::describe() {
 
 void InstansiateOBJ::start() {
   const glm::vec3 own = object().position();
-  engine().instantiate(Point, glm::vec3(own.x, own.y, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  game().instantiate(Point, glm::vec3(own.x, own.y, 0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace fb

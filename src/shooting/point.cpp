@@ -1,6 +1,6 @@
 #include "shooting/point.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 

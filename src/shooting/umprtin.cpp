@@ -1,6 +1,6 @@
 #include "shooting/umprtin.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
