@@ -36,9 +36,10 @@ struct TimerCase {
 };
 
 TEST(LoadInTime, OpensItsSceneWholeScaledSecondsAfterItStarts) {
-  for (const TimerCase& c : {TimerCase{0, 1.0f, "Menu"}, TimerCase{1, 1.0f, "Lv1"}, TimerCase{3, 1.0f, "Menu"},
-                             TimerCase{1, 0.5f, "Lv7"}}) {
-    SCOPED_TRACE(c.scene + " after " + std::to_string(c.seconds) + " s at scale " + std::to_string(c.timeScale));
+  for (const TimerCase& c : {TimerCase{0, 1.0f, "Menu"}, TimerCase{1, 1.0f, "Lv1"},
+                             TimerCase{3, 1.0f, "Menu"}, TimerCase{1, 0.5f, "Lv7"}}) {
+    SCOPED_TRACE(c.scene + " after " + std::to_string(c.seconds) + " s at scale " +
+                 std::to_string(c.timeScale));
     ScriptedGame game(FRISBEE_TEST_DATA);
     game.open("Timer");
     game.setField("Timer", "LoadInTime", "Time", c.seconds);
@@ -134,7 +135,9 @@ TEST(LoadLvBTN, ClicksOpensItsSceneAndSetsItsFlagWhenAsked) {
 
 TEST(LvSelect, OpensTheButtonsOfTheUnlockedLevels) {
   const std::vector<std::map<int, int>> unlockSets = {
-      {}, {{2, 1}, {5, 1}, {12, 1}}, {{3, 2}, {4, 1}},  // only 1 unlocks
+      {},
+      {{2, 1}, {5, 1}, {12, 1}},
+      {{3, 2}, {4, 1}},  // only 1 unlocks
       {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}};
   for (const auto& flags : unlockSets) {
     ScriptedGame game(FRISBEE_TEST_DATA);
