@@ -208,7 +208,7 @@ ClassVariableDesc makeClassVariable(std::string name, Value* variable) {
   return desc;
 }
 
-#define FB_FIELD_VALUE(T)                                                                 \
+#define FB_FIELD_VALUE(T)                                                            \
   template FieldDesc makeMemberField<T>(std::string, std::function<T&(Component&)>); \
   template ClassVariableDesc makeClassVariable<T>(std::string, T*);
 FB_FIELD_VALUE(bool)

@@ -59,7 +59,8 @@ class ObjectBuilder {
     object.copyElementsFrom(node);
     source.made(node, object);
     made.emplace_back(&node, &object);
-    source.forEachChild(node, [&](const typename Source::Node& child) { createTree(source, child, object.id(), made); });
+    source.forEachChild(
+        node, [&](const typename Source::Node& child) { createTree(source, child, object.id(), made); });
     return object;
   }
 

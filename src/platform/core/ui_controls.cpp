@@ -64,7 +64,8 @@ bool UiControls::press(ObjectRef button) {
   return true;
 }
 
-std::string UiControls::runAction(ObjectRef target, std::string_view componentName, std::string_view actionName) {
+std::string UiControls::runAction(ObjectRef target, std::string_view componentName,
+                                  std::string_view actionName) {
   GameObject* owner = world_.get(target);
   if (!owner) {
     return "the object is gone";
