@@ -42,7 +42,8 @@ Playthrough playScripted() {
   record();
   for (int frame = 0; frame < 40 * 60 && !game.active("HUD/ResultPanel"); ++frame) {
     const std::vector<std::string> frisbees = game.shownWith("EnemyScript");
-    const json aim = frisbees.empty() ? json::object() : game.tryCmd({{"cmd", "screen_point"}, {"path", frisbees.front()}});
+    const json aim = frisbees.empty() ? json::object()
+                                      : game.tryCmd({{"cmd", "screen_point"}, {"path", frisbees.front()}});
     if (aim.value("ok", false)) {
       const json crosshair = game.inspect("HUD/Crosshair");
       const float speed = crosshair["components"]["TouchMove"]["speed"].get<float>();
