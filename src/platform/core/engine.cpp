@@ -19,8 +19,12 @@ Sequence removeLater(Engine* engine, ObjectId id, double seconds) {
 
 }  // namespace
 
+// The interface keeps only the scheduler's address; the member is made right after it.
 Engine::Engine(const ComponentRegistry& registry, SceneSource& scenes, EngineServices services)
-    : registry_(registry), scenes_(scenes), services_(services) {}
+    : Game({services.store, services.log, services.device, services.random}, sequences_),
+      registry_(registry),
+      scenes_(scenes),
+      services_(services) {}
 
 Engine::~Engine() {
   engineSequences_.cancelAll();
@@ -34,16 +38,16 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- the loop
 
 void Engine::frame(double unscaledSeconds) {
-  unscaledDelta_ = std::clamp(unscaledSeconds, 0.0, kLongestFrame);
-  scaledDelta_ = unscaledDelta_ * timeScale_;
-  unscaledTime_ += unscaledDelta_;
-  scaledTime_ += scaledDelta_;
-  ++frameCount_;
-  sequences_.setNow(scaledTime_);
+  clock_.unscaledDelta = std::clamp(unscaledSeconds, 0.0, kLongestFrame);
+  clock_.scaledDelta = clock_.unscaledDelta * clock_.timeScale;
+  clock_.unscaledTime += clock_.unscaledDelta;
+  clock_.scaledTime += clock_.scaledDelta;
+  ++clock_.frameCount;
+  sequences_.setNow(clock_.scaledTime);
 
   deliverEvents();
   runPendingStarts();
-  accumulator_ += scaledDelta_;
+  accumulator_ += clock_.scaledDelta;
   int steps = 0;
   while (accumulator_ + 1e-9 >= kFixedStep) {
     accumulator_ -= kFixedStep;
@@ -127,7 +131,7 @@ void Engine::endFrame() {
   world_.collectGarbage();
   createdUpTo_ = world_.componentEntries().size();
   applySceneChange();
-  services_.store.tick(unscaledTime_);
+  services_.store.tick(clock_.unscaledTime);
 }
 
 // ---------------------------------------------------------------- scenes

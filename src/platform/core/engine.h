@@ -48,7 +48,6 @@ struct EngineServices {
 // (render_frame_builder.h) and making objects (ObjectBuilder).
 class Engine final : public Game {
  public:
-  static constexpr double kFixedStep = 0.02;     // seconds of scaled time
   static constexpr double kLongestFrame = 0.25;  // larger gaps (a suspended app) are clamped
   static constexpr int kMostFixedStepsPerFrame = 16;
 
@@ -64,16 +63,6 @@ class Engine final : public Game {
   void pushEvent(const PlatformEvent& event);
   // Scripted input: the first finger's state for the next frame only.
   void overrideNextInput(const InputState& state) { input_.overrideNextFrame(state); }
-  std::uint64_t frameCount() const override { return frameCount_; }
-
-  // ---- time
-  float deltaTime() const override { return static_cast<float>(scaledDelta_); }
-  float unscaledDeltaTime() const override { return static_cast<float>(unscaledDelta_); }
-  float fixedDeltaTime() const override { return static_cast<float>(kFixedStep); }
-  double time() const override { return scaledTime_; }
-  double unscaledTime() const override { return unscaledTime_; }
-  float timeScale() const override { return timeScale_; }
-  void setTimeScale(float scale) override { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 
   // ---- scenes
   void loadScene(std::string name) override;
@@ -140,12 +129,7 @@ class Engine final : public Game {
 
   // ---- input and services
   const InputState& input() const override { return frameInput_; }
-  ProgressStore& store() override { return services_.store; }
-  DebugLog& log() override { return services_.log; }
-  Device& device() override { return services_.device; }
-  RandomSource& random() override { return services_.random; }
   AudioBackend& audio() { return services_.audio; }
-  SequenceScheduler& sequences() override { return sequences_; }
   const ComponentRegistry& registry() const { return registry_; }
 
   // Observers of platform events other than input (lifecycle); the app wires the store flush.
@@ -180,13 +164,7 @@ class Engine final : public Game {
   std::vector<PlatformEvent> pendingEvents_;
   std::function<void(PlatformEvent::Type)> lifecycle_;
 
-  double scaledTime_ = 0.0;
-  double unscaledTime_ = 0.0;
-  double scaledDelta_ = 0.0;
-  double unscaledDelta_ = 0.0;
-  double accumulator_ = 0.0;
-  float timeScale_ = 1.0f;
-  std::uint64_t frameCount_ = 0;
+  double accumulator_ = 0.0;  // scaled time not yet taken by fixed steps
 
   std::string sceneName_;
   int buildIndex_ = -1;

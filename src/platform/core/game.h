@@ -24,20 +24,23 @@ struct BodyId;
 
 // What a component may ask of the game, and nothing more: its objects, time, scene changes,
 // copies, UI, input, physics queries, sound and the services. The engine is the one
-// implementation; a component reaches it as game().
+// implementation; a component reaches it as game(). Time and the services are plain reads;
+// the rest goes through the interface.
 class Game {
  public:
   virtual ~Game() = default;
 
-  // ---- time
-  virtual float deltaTime() const = 0;
-  virtual float unscaledDeltaTime() const = 0;
-  virtual float fixedDeltaTime() const = 0;
-  virtual double time() const = 0;
-  virtual double unscaledTime() const = 0;
-  virtual float timeScale() const = 0;
-  virtual void setTimeScale(float scale) = 0;
-  virtual std::uint64_t frameCount() const = 0;
+  static constexpr double kFixedStep = 0.02;  // seconds of scaled time
+
+  // ---- time (read often: plain reads, not calls through the interface)
+  float deltaTime() const { return static_cast<float>(clock_.scaledDelta); }
+  float unscaledDeltaTime() const { return static_cast<float>(clock_.unscaledDelta); }
+  float fixedDeltaTime() const { return static_cast<float>(kFixedStep); }
+  double time() const { return clock_.scaledTime; }
+  double unscaledTime() const { return clock_.unscaledTime; }
+  float timeScale() const { return clock_.timeScale; }
+  void setTimeScale(float scale) { clock_.timeScale = scale < 0.0f ? 0.0f : scale; }
+  std::uint64_t frameCount() const { return clock_.frameCount; }
 
   // ---- scenes
   // Asks to open the scene at the end of this frame, in place of the current one. The last
@@ -66,7 +69,7 @@ class Game {
   virtual void destroy(ObjectRef ref) = 0;
   virtual void destroyAfter(ObjectRef ref, double scaledSeconds) = 0;
   virtual void keepAcrossScenes(ObjectRef ref) = 0;
-  virtual SequenceScheduler& sequences() = 0;
+  SequenceScheduler& sequences() { return *sequences_; }
 
   // ---- UI (each does nothing when the object lacks that part)
   virtual void setText(ObjectRef label, std::string text) = 0;
@@ -100,10 +103,37 @@ class Game {
   virtual void playOnce(ObjectRef player, const ClipRef& clip) = 0;
 
   // ---- services
-  virtual ProgressStore& store() = 0;
-  virtual DebugLog& log() = 0;
-  virtual Device& device() = 0;
-  virtual RandomSource& random() = 0;
+  ProgressStore& store() { return services_.store; }
+  DebugLog& log() { return services_.log; }
+  Device& device() { return services_.device; }
+  RandomSource& random() { return services_.random; }
+
+ protected:
+  struct Services {
+    ProgressStore& store;
+    DebugLog& log;
+    Device& device;
+    RandomSource& random;
+  };
+  // The loop's clock; the engine moves it on each frame.
+  struct Clock {
+    double scaledTime = 0.0;
+    double unscaledTime = 0.0;
+    double scaledDelta = 0.0;
+    double unscaledDelta = 0.0;
+    float timeScale = 1.0f;
+    std::uint64_t frameCount = 0;
+  };
+
+  Game(Services services, SequenceScheduler& sequences) : services_(services), sequences_(&sequences) {}
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  Clock clock_;
+
+ private:
+  Services services_;
+  SequenceScheduler* sequences_;
 };
 
 }  // namespace fb
