@@ -112,8 +112,8 @@ class Engine final : public Game {
 
   // ---- audio
   void playOnce(ObjectRef player, const ClipRef& clip) override { audioSync_.playOnce(player, clip); }
-  void setAudioPaused(bool paused) { audioSync_.setPaused(paused); }
-  bool audioPaused() const { return audioSync_.paused(); }
+  void setAudioPaused(bool paused) override { audioSync_.setPaused(paused); }
+  bool audioPaused() const override { return audioSync_.paused(); }
   // Music objects now playing, in path order.
   std::vector<ObjectId> playingMusic() const { return audioSync_.playingMusic(); }
 

@@ -101,6 +101,9 @@ class Game {
 
   // ---- sound
   virtual void playOnce(ObjectRef player, const ClipRef& clip) = 0;
+  // Every sound holds while paused (a full-screen advert, the app in the background).
+  virtual void setAudioPaused(bool paused) = 0;
+  virtual bool audioPaused() const = 0;
 
   // ---- services
   ProgressStore& store() { return services_.store; }
