@@ -2,11 +2,10 @@
 
 #include "platform/core/ui_controls.h"
 #include "platform/core/world.h"
-#include "platform/input/input_state.h"
 
 namespace fb {
 
-void ButtonTaps::follow(const InputState& input) {
+void ButtonTaps::followTouch(const InputState& input) {
   if (input.firstPhase == TouchPhase::Began) {
     held_ = buttonAt(input.firstPosition);
   } else if (input.firstPhase == TouchPhase::Ended) {
