@@ -4,7 +4,7 @@
 // come due in it (about the same few every frame), not how many are alive.
 #include <benchmark/benchmark.h>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "clearing/lv_manager.h"
 
 namespace fb {
@@ -17,7 +17,7 @@ LVmanager& manager(Engine& engine) {
 // Args: frames per second, TPanelOn (seconds of scaled time the closing waits for the panel).
 void BM_ClearingEndFrame(benchmark::State& state) {
   const double frame = 1.0 / static_cast<double>(state.range(0));
-  Game game(GameOptions{});
+  GameSession game(GameOptions{});
   game.openFirstScene("Level");
   Engine& engine = game.engine();
   manager(engine).TPanelOn = static_cast<float>(state.range(1));

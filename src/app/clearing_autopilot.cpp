@@ -1,6 +1,6 @@
 #include "app/clearing_autopilot.h"
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "clearing/field_pickup.h"
 #include "clearing/lv_manager.h"
 #include "clearing/virus.h"
@@ -54,7 +54,7 @@ void ClearingPilot::steer() {
   engine_.overrideNextInput({1, TouchPhase::Began, glm::vec2(target->position()), {0.0f, 0.0f}, false});
 }
 
-ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps,
+ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, int framesBetweenTaps,
                                   int framesPerSecond) {
   ClearingOutcome outcome;
   outcome.scene = scene;

@@ -7,7 +7,7 @@
 namespace fb {
 
 class Engine;
-class Game;
+class GameSession;
 
 // A player for the clearing levels: one tap every `framesBetweenTaps` frames, on a pickup when
 // one is on the field, else on the virus closest to splitting (a tough one until it bursts).
@@ -39,7 +39,7 @@ struct ClearingOutcome {
 
 // Plays one clearing level ("Level", "Level2" .. "Level12") from its opening until its back
 // button shows, then presses it, which returns to "LevelSelect".
-ClearingOutcome playClearingLevel(Game& game, const std::string& scene, int framesBetweenTaps,
+ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, int framesBetweenTaps,
                                   int framesPerSecond);
 
 }  // namespace fb

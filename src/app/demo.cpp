@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/autopilot.h"
-#include "app/game.h"
+#include "app/game_session.h"
 #include "shooting/score_show.h"
 #include "shooting/timer_manager.h"
 
@@ -36,7 +36,7 @@ std::string labelText(Engine& engine, ObjectRef label) {
 
 }  // namespace
 
-LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond) {
+LevelOutcome playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond) {
   LevelOutcome outcome;
   outcome.scene = scene;
   if (auto problem = game.openFirstScene(scene); !problem.empty()) {
@@ -72,7 +72,7 @@ LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, 
 int runDemo(const DemoOptions& options, std::ostream& out) {
   GameOptions gameOptions;
   gameOptions.seed = options.seed;
-  Game game(gameOptions);
+  GameSession game(gameOptions);
   if (!game.problem().empty()) {
     out << game.problem() << '\n';
     return 1;
@@ -112,7 +112,7 @@ int runBalancing(const DemoOptions& options, std::ostream& out) {
     for (float speed : speeds) {
       GameOptions gameOptions;
       gameOptions.seed = options.seed;
-      Game game(gameOptions);
+      GameSession game(gameOptions);
       const auto outcome = playLevel(game, "Lv" + std::to_string(level), speed, options.framesPerSecond);
       char cell[32];
       std::snprintf(cell, sizeof cell, "  %8.0f%%",

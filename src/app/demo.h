@@ -7,7 +7,7 @@
 
 namespace fb {
 
-class Game;
+class GameSession;
 
 struct LevelOutcome {
   std::string scene;
@@ -21,7 +21,7 @@ struct LevelOutcome {
 
 // Plays one shooting level with the autopilot from its first frame until its result panel is
 // complete (or a time limit passes).
-LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+LevelOutcome playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
 
 struct DemoOptions {
   std::uint64_t seed = 1;

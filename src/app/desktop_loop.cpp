@@ -1,11 +1,11 @@
 #include "app/desktop_loop.h"
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "platform/window/window.h"
 
 namespace fb {
 
-DesktopLoop::DesktopLoop(Game& game, Window& window, bool fullscreen)
+DesktopLoop::DesktopLoop(GameSession& game, Window& window, bool fullscreen)
     : game_(game), window_(window), fullscreen_(fullscreen) {}
 
 void DesktopLoop::frame(double seconds) {

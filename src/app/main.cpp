@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/demo.h"
-#include "app/game.h"
+#include "app/game_session.h"
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
 #include "app/window_mode.h"
@@ -25,7 +25,7 @@ GameOptions gameOptions(const CommandLine& options) {
 
 int checkScenes() {
   GameOptions options;
-  Game game(options);
+  GameSession game(options);
   if (!game.problem().empty()) {
     std::cerr << game.problem() << '\n';
     return 1;
@@ -39,7 +39,7 @@ int checkScenes() {
 }
 
 int runHeadlessScript(const CommandLine& options) {
-  Game game(gameOptions(options));
+  GameSession game(gameOptions(options));
   if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
     std::cerr << problem << '\n';
     return 1;

@@ -4,7 +4,7 @@
 
 #include "clearing/lv_manager.h"
 #include "clearing/virus_nest.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/ui/number_text.h"
 
 namespace fb {
@@ -32,14 +32,14 @@ void FieldPickup::appear(glm::vec2 position) {
   age_ = 0.0f;
   home_ = position;
   object().setPosition(glm::vec3(position, 0.0f));
-  engine().show(self());
+  game().show(self());
 }
 
 void FieldPickup::update() {
-  const auto* nest = engine().component<VirusNest>(Nest);
-  age_ += engine().deltaTime();
+  const auto* nest = game().component<VirusNest>(Nest);
+  age_ += game().deltaTime();
   if (!nest || !nest->playing() || age_ >= LifeTime) {
-    engine().hide(self());
+    game().hide(self());
     return;
   }
   const float bob = kBobPixels * std::sin(age_ * 5.0f);
@@ -68,10 +68,10 @@ void FieldPickup::tapped() {
   }
   if (DoublesExp) {
     LVmanager::MultyplyEXP = true;
-    engine().show(Badge);
+    game().show(Badge);
   }
-  engine().playOnce(self(), PickSound);
-  engine().hide(self());
+  game().playOnce(self(), PickSound);
+  game().hide(self());
 }
 
 }  // namespace fb

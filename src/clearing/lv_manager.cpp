@@ -1,6 +1,6 @@
 #include "clearing/lv_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/ui/number_text.h"
 #include "progress/progress_keys.h"
 
@@ -74,14 +74,14 @@ const ComponentType& LVmanager::describe() {
 }
 
 void LVmanager::start() {
-  ProgressStore& store = engine().store();
+  ProgressStore& store = game().store();
   starKey_ = store.key(NamaStarSave);
   timeKey_ = store.key(TimeSave);
   expKey_ = store.key(keys::GetExp);
   coinAwardKey_ = store.key(keys::GetCoin);
   coinKey_ = store.key(keys::Coin);
 
-  engine().hide(DobelEXPNOTIV);
+  game().hide(DobelEXPNOTIV);
   MultyplyEXP = false;
   GetCoinanim = false;
   CoinFind = 0;
@@ -90,21 +90,21 @@ void LVmanager::start() {
   StarSave = store.getInt(starKey_);
   TimeOldSave = store.getFloat(timeKey_);
   TheVirus = AllVirus;
-  engine().setTimeScale(1.0f);
+  game().setTimeScale(1.0f);
   startSequence(Opening());
 }
 
 void LVmanager::fixedUpdate() {
   if (StartNow && !StopCount) {
-    Timer -= engine().fixedDeltaTime();
+    Timer -= game().fixedDeltaTime();
   }
   if (Timer < kRedBelow) {
-    engine().setTextColor(TimerTextUI, kRed);
+    game().setTextColor(TimerTextUI, kRed);
   }
   if (GetCoinanim) {
     startSequence(CoinFX());
   }
-  engine().setText(TimerTextUI, numberText(truncateToInt(Timer)));
+  game().setText(TimerTextUI, numberText(truncateToInt(Timer)));
 }
 
 // Both checks stay true once true, so both ends repeat on every later frame (see the class).
@@ -122,13 +122,13 @@ void LVmanager::update() {
   if (StopCount) {
     TimeSaveON();
   }
-  GetExp = engine().store().getInt(expKey_);
+  GetExp = game().store().getInt(expKey_);
   showLabels();
 }
 
 void LVmanager::endLevel(EndCause cause) {
-  engine().setTimeScale(kEndTimeScale);
-  engine().show(CrosF);
+  game().setTimeScale(kEndTimeScale);
+  game().show(CrosF);
   startSequence(closing());
   chooseBand(cause);
 }
@@ -159,13 +159,13 @@ void LVmanager::chooseBand(EndCause cause) {
   StarNOw = band->stars;
   const std::int32_t coins = cause == EndCause::Timer ? band->coinsAfterTimer : band->coinsAfterLastVirus;
   GetCoin = saturatingAdd(CoinFind, coins);
-  engine().store().setInt(coinAwardKey_, GetCoin);
+  game().store().setInt(coinAwardKey_, GetCoin);
 }
 
 // The best time is compared with the one read at the start, so later calls write the same value.
 // The EXP band follows the stored best, read afresh for each test.
 void LVmanager::TimeSaveON() {
-  ProgressStore& store = engine().store();
+  ProgressStore& store = game().store();
   if (Timer > TimeOldSave) {
     store.setFloat(timeKey_, Timer);
   }
@@ -182,30 +182,30 @@ void LVmanager::TimeSaveON() {
 
 void LVmanager::award(std::int32_t exp, const char* text) {
   GetExp = exp;
-  engine().setText(OrilEXPUI, text);
+  game().setText(OrilEXPUI, text);
   if (MultyplyEXP) {
     EXPGetDobel = exp * 2;
-    engine().setText(DobelEXPUI, numberText(EXPGetDobel));
+    game().setText(DobelEXPUI, numberText(EXPGetDobel));
     GetDobel();
-    engine().store().setInt(expKey_, EXPGetDobel);
+    game().store().setInt(expKey_, EXPGetDobel);
   } else {
-    engine().store().setInt(expKey_, exp);
+    game().store().setInt(expKey_, exp);
   }
 }
 
 void LVmanager::GetDobel() {
-  engine().show(DobelEXPNOTIV);
+  game().show(DobelEXPNOTIV);
 }
 
 void LVmanager::CloseNOTIv() {
-  engine().hide(DobelEXPNOTIV);
+  game().hide(DobelEXPNOTIV);
 }
 
 void LVmanager::showLabels() {
-  engine().setText(CoinFindUI, numberText(CoinFind));
-  engine().setText(ThevUi, numberText(truncateToInt(TheVirus)));
-  engine().setText(GetExpUi, numberText(GetExp) + "EXP");
-  engine().setText(GetCoinUi, numberText(GetCoin));
+  game().setText(CoinFindUI, numberText(CoinFind));
+  game().setText(ThevUi, numberText(truncateToInt(TheVirus)));
+  game().setText(GetExpUi, numberText(GetExp) + "EXP");
+  game().setText(GetCoinUi, numberText(GetCoin));
 }
 
 // "GetCoin" is only the award on show; the balance gets it here, once per play, whatever the
@@ -215,7 +215,7 @@ void LVmanager::bankAward() {
     return;
   }
   awardBanked_ = true;
-  ProgressStore& store = engine().store();
+  ProgressStore& store = game().store();
   store.setInt(coinKey_, saturatingAdd(store.getInt(coinKey_), GetCoin));
 }
 

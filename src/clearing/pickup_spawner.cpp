@@ -3,7 +3,7 @@
 #include "clearing/field_pickup.h"
 #include "clearing/lv_manager.h"
 #include "clearing/virus_nest.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/random/random_source.h"
 
 namespace fb {
@@ -23,17 +23,17 @@ const ComponentType& PickupSpawner::describe() {
 }
 
 void PickupSpawner::update() {
-  const auto* nest = engine().component<VirusNest>(Nest);
+  const auto* nest = game().component<VirusNest>(Nest);
   if (!nest || !nest->playing()) {
     return;
   }
   if (!planned_) {
-    const auto* level = engine().component<LVmanager>(nest->Manager);
+    const auto* level = game().component<LVmanager>(nest->Manager);
     plan(level ? level->Timer : 0.0f);
   }
-  elapsed_ += engine().deltaTime();
+  elapsed_ += game().deltaTime();
   if (elapsed_ >= nextCoin_) {
-    nextCoin_ = elapsed_ + CoinEvery * (0.6f + 0.8f * engine().random().unit());
+    nextCoin_ = elapsed_ + CoinEvery * (0.6f + 0.8f * game().random().unit());
     if (FieldPickup* coin = idle(false)) {
       drop(*coin);
     }
@@ -48,15 +48,15 @@ void PickupSpawner::update() {
 
 void PickupSpawner::plan(float playSeconds) {
   planned_ = true;
-  nextCoin_ = CoinEvery * (0.6f + 0.8f * engine().random().unit());
-  if (engine().random().unit() < VialChance) {
-    vialAt_ = playSeconds * (0.25f + 0.5f * engine().random().unit());
+  nextCoin_ = CoinEvery * (0.6f + 0.8f * game().random().unit());
+  if (game().random().unit() < VialChance) {
+    vialAt_ = playSeconds * (0.25f + 0.5f * game().random().unit());
   }
 }
 
 FieldPickup* PickupSpawner::idle(bool vial) const {
   for (ObjectId child : object().children()) {
-    auto* pickup = engine().component<FieldPickup>(ObjectRef{child});
+    auto* pickup = game().component<FieldPickup>(ObjectRef{child});
     if (pickup && pickup->DoublesExp == vial && !pickup->object().activeSelf()) {
       return pickup;
     }
@@ -65,10 +65,10 @@ FieldPickup* PickupSpawner::idle(bool vial) const {
 }
 
 void PickupSpawner::drop(FieldPickup& pickup) {
-  const auto* nest = engine().component<VirusNest>(Nest);
+  const auto* nest = game().component<VirusNest>(Nest);
   const glm::vec2 low = nest->FieldMin + glm::vec2(kInset);
   const glm::vec2 high = nest->FieldMax - glm::vec2(kInset);
-  const glm::vec2 share(engine().random().unit(), engine().random().unit());
+  const glm::vec2 share(game().random().unit(), game().random().unit());
   pickup.appear(low + (high - low) * share);
 }
 

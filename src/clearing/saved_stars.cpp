@@ -1,6 +1,6 @@
 #include "clearing/saved_stars.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 
@@ -19,9 +19,9 @@ const ComponentType& SavedStars::describe() {
 
 void SavedStars::start() {
   for (std::size_t i = 0; i < Stars.size(); ++i) {
-    const int best = engine().store().getInt(keys::family(KeyPrefix, static_cast<int>(i) + 1));
+    const int best = game().store().getInt(keys::family(KeyPrefix, static_cast<int>(i) + 1));
     if (best >= 0 && best < static_cast<int>(Picture.size())) {
-      engine().setPicture(Stars[i], Picture[static_cast<std::size_t>(best)]);
+      game().setPicture(Stars[i], Picture[static_cast<std::size_t>(best)]);
     }
   }
 }

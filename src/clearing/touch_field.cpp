@@ -2,7 +2,7 @@
 
 #include "clearing/tappable.h"
 #include "clearing/virus_nest.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -13,18 +13,18 @@ const ComponentType& TouchField::describe() {
 }
 
 void TouchField::update() {
-  const InputState& input = engine().input();
-  const auto* nest = engine().component<VirusNest>(Nest);
+  const InputState& input = game().input();
+  const auto* nest = game().component<VirusNest>(Nest);
   if (input.touchCount < 1 || input.firstPhase != TouchPhase::Began || !nest || !nest->playing()) {
     return;
   }
-  if (engine().timeScale() <= 0.0f) {
+  if (game().timeScale() <= 0.0f) {
     return;  // paused: the field is frozen and takes no touches
   }
   Tappable* chosen = nullptr;
   // Later children are drawn over earlier ones, so the last match of the highest priority wins.
   for (ObjectId child : object().children()) {
-    const GameObject* candidate = engine().object(child);
+    const GameObject* candidate = game().object(child);
     if (!candidate || !candidate->activeInHierarchy()) {
       continue;
     }

@@ -1,7 +1,7 @@
 #include "clearing/unlock_by_stars.h"
 
 #include "clearing/lv_manager.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "progress/load_lv_btn.h"
 
 namespace fb {
@@ -17,8 +17,8 @@ const ComponentType& UnlockByStars::describe() {
 }
 
 void UnlockByStars::CheckStars() {
-  auto* button = engine().component<LoadLvBTN>(Button);
-  const auto* level = engine().component<LVmanager>(Manager);
+  auto* button = game().component<LoadLvBTN>(Button);
+  const auto* level = game().component<LVmanager>(Manager);
   if (button) {
     button->UseInt = level && level->StarNOw >= StarsNeeded;
   }

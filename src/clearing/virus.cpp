@@ -4,7 +4,7 @@
 
 #include "clearing/lv_manager.h"
 #include "clearing/virus_nest.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 namespace {
@@ -40,7 +40,7 @@ void Virus::spawn(VirusNest& nest, glm::vec2 position, glm::vec2 velocity, std::
   squash_ = 0.0f;
   object().setPosition(glm::vec3(position, 0.0f));
   setLook(Health > 1 ? ShellPicture : Picture, kFresh, 1.0f);
-  engine().show(self());
+  game().show(self());
 }
 
 float Virus::ripeness() const {
@@ -48,12 +48,12 @@ float Virus::ripeness() const {
 }
 
 void Virus::update() {
-  const float seconds = engine().deltaTime();
+  const float seconds = game().deltaTime();
   if (state_ == State::Bursting) {
     burst(seconds);
     return;
   }
-  auto* nest = engine().component<VirusNest>(Nest);
+  auto* nest = game().component<VirusNest>(Nest);
   if (state_ != State::Drifting || !nest || !nest->playing()) {
     return;  // frozen once the level is over
   }
@@ -62,7 +62,7 @@ void Virus::update() {
 }
 
 void Virus::drift(float seconds) {
-  auto* nest = engine().component<VirusNest>(Nest);
+  auto* nest = game().component<VirusNest>(Nest);
   glm::vec2 position = glm::vec2(object().position()) + velocity_ * seconds;
   const glm::vec2 low = nest->FieldMin + glm::vec2(Radius);
   const glm::vec2 high = nest->FieldMax - glm::vec2(Radius);
@@ -90,7 +90,7 @@ void Virus::ripen(float seconds) {
   }
   setLook(Health > 1 ? ShellPicture : Picture, glm::mix(kFresh, kRipe, ripe * ripe), scale);
   if (ripe >= 1.0f) {
-    auto* nest = engine().component<VirusNest>(Nest);
+    auto* nest = game().component<VirusNest>(Nest);
     if (nest && nest->trySplit(*this)) {
       age_ = 0.0f;
     }
@@ -103,7 +103,7 @@ void Virus::burst(float seconds) {
   setLook(BurstPicture, glm::vec4(1.0f, 1.0f, 1.0f, 1.0f - t * t), 1.0f + 0.9f * t);
   if (t >= 1.0f) {
     state_ = State::Free;
-    engine().hide(self());
+    game().hide(self());
   }
 }
 
@@ -122,13 +122,13 @@ void Virus::tapped() {
   Health -= 1;
   if (Health > 0) {
     squash_ = kSquashSeconds;
-    engine().playOnce(self(), CrackSound);
+    game().playOnce(self(), CrackSound);
     return;
   }
   LVmanager::TheVirus -= 1.0f;
   state_ = State::Bursting;
   burstAge_ = 0.0f;
-  engine().playOnce(self(), PopSound);
+  game().playOnce(self(), PopSound);
   setLook(BurstPicture, kFresh, 1.0f);
 }
 

@@ -5,7 +5,7 @@
 
 #include "clearing/lv_manager.h"
 #include "clearing/virus.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/random/random_source.h"
 
 namespace fb {
@@ -32,7 +32,7 @@ const ComponentType& VirusNest::describe() {
 }
 
 LVmanager* VirusNest::manager() const {
-  return engine().component<LVmanager>(Manager);
+  return game().component<LVmanager>(Manager);
 }
 
 bool VirusNest::playing() const {
@@ -52,12 +52,12 @@ void VirusNest::update() {
         const glm::vec2 span = FieldMax - FieldMin;
         const float across = (static_cast<float>(i) + 0.5f) / static_cast<float>(crowd);
         const glm::vec2 at =
-            FieldMin + span * glm::vec2(0.15f + 0.7f * engine().random().unit(), 0.1f + 0.8f * across);
+            FieldMin + span * glm::vec2(0.15f + 0.7f * game().random().unit(), 0.1f + 0.8f * across);
         place(*virus, at);
       }
     }
   }
-  sinceEntry_ += engine().deltaTime();
+  sinceEntry_ += game().deltaTime();
   if (sinceEntry_ >= EnterEvery && enter()) {
     sinceEntry_ = 0.0f;
   }
@@ -70,8 +70,8 @@ bool VirusNest::enter() {
   if (!virus) {
     return false;
   }
-  const float along = 0.1f + 0.8f * engine().random().unit();
-  const int side = engine().random().range(0, 2);
+  const float along = 0.1f + 0.8f * game().random().unit();
+  const int side = game().random().range(0, 2);
   const float inset = virus->Radius;
   glm::vec2 at;
   if (side == 0) {
@@ -94,7 +94,7 @@ bool VirusNest::trySplit(Virus& parent) {
   if (!copy) {
     return false;
   }
-  const float angle = kTwoPi * engine().random().unit();
+  const float angle = kTwoPi * game().random().unit();
   place(*copy,
         glm::vec2(parent.object().position()) + kSplitDistance * glm::vec2(std::cos(angle), std::sin(angle)));
   LVmanager::TheVirus += 1.0f;
@@ -102,21 +102,21 @@ bool VirusNest::trySplit(Virus& parent) {
 }
 
 void VirusNest::place(Virus& virus, glm::vec2 position) {
-  const bool tough = engine().random().unit() < ToughShare;
+  const bool tough = game().random().unit() < ToughShare;
   virus.spawn(*this, position, randomVelocity(), tough ? 2 : 1,
-              RipenTime * (0.8f + 0.4f * engine().random().unit()));
+              RipenTime * (0.8f + 0.4f * game().random().unit()));
 }
 
 glm::vec2 VirusNest::randomVelocity() {
-  const float angle = kTwoPi * engine().random().unit();
-  const float speed = Speed * (0.6f + 0.8f * engine().random().unit());
+  const float angle = kTwoPi * game().random().unit();
+  const float speed = Speed * (0.6f + 0.8f * game().random().unit());
   return speed * glm::vec2(std::cos(angle), std::sin(angle));
 }
 
 std::vector<Virus*> VirusNest::pool() const {
   std::vector<Virus*> viruses;
   for (ObjectId child : object().children()) {
-    if (Virus* virus = engine().component<Virus>(ObjectRef{child})) {
+    if (Virus* virus = game().component<Virus>(ObjectRef{child})) {
       viruses.push_back(virus);
     }
   }

@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "art/game_art.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"

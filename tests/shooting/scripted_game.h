@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "clearing/lv_manager.h"
 #include "platform/script/script_runner.h"
 #include "shooting/timer_manager.h"
@@ -110,11 +110,11 @@ class ScriptedGame {
   }
   bool exists(const std::string& path) { return game_.engine().world().findByPath(path).valid(); }
 
-  Game& game() { return game_; }
+  GameSession& game() { return game_; }
   Engine& engine() { return game_.engine(); }
 
  private:
-  Game game_;
+  GameSession game_;
   ScriptRunner runner_;
 };
 

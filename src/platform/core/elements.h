@@ -10,7 +10,7 @@
 
 #include "platform/core/object_id.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/render_frame.h"
+#include "platform/ui/text_align.h"
 
 namespace fb {
 

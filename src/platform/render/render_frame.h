@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/text_align.h"
+
 namespace fb {
 
 struct CameraView {
@@ -29,7 +31,6 @@ struct MeshDraw {
 };
 
 enum class UiKind { Panel, Image, Label, Button, Bar };
-enum class TextAlign { Left, Center, Right };
 
 struct UiDraw {
   UiKind kind = UiKind::Panel;

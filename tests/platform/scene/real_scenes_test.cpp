@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "art/game_art.h"
 #include "platform/core/component_registry.h"
 #include "platform/scene/scene_library.h"

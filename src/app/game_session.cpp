@@ -1,4 +1,4 @@
-#include "app/game.h"
+#include "app/game_session.h"
 
 #include "art/game_art.h"
 #include "clearing/register_clearing_components.h"
@@ -13,7 +13,8 @@ void registerGameComponents(ComponentRegistry& registry) {
   registerClearingComponents(registry);
 }
 
-Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {
+GameSession::GameSession(const GameOptions& options, AudioBackend* audio)
+    : log_(options.echoLog), random_(options.seed) {
   registerGameArt();
   store_ = options.dataDir ? std::make_unique<ProgressStore>(log_, *options.dataDir / "progress.db")
                            : std::make_unique<ProgressStore>(log_);
@@ -31,12 +32,12 @@ Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoL
   });
 }
 
-Game::~Game() {
+GameSession::~GameSession() {
   engine_.reset();
   store_->flushNow();
 }
 
-std::string Game::openFirstScene(const std::string& scene) {
+std::string GameSession::openFirstScene(const std::string& scene) {
   if (!problem_.empty()) {
     return problem_;
   }
@@ -46,7 +47,7 @@ std::string Game::openFirstScene(const std::string& scene) {
   return engine_->openSceneNow(scene.empty() ? scenes_->buildList().front() : scene);
 }
 
-void Game::frame(double seconds) {
+void GameSession::frame(double seconds) {
   engine_->setScreenSize(device_.width, device_.height);
   engine_->frame(seconds);
 }

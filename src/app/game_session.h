@@ -27,11 +27,11 @@ struct GameOptions {
 
 void registerGameComponents(ComponentRegistry& registry);
 
-class Game {
+class GameSession {
  public:
   // Reads the build list; `problem()` tells when that failed.
-  Game(const GameOptions& options, AudioBackend* audio = nullptr);
-  ~Game();
+  GameSession(const GameOptions& options, AudioBackend* audio = nullptr);
+  ~GameSession();
 
   const std::string& problem() const { return problem_; }
 

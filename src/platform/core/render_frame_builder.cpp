@@ -1,0 +1,78 @@
+#include "platform/core/render_frame_builder.h"
+
+#include "platform/assets/asset_recipes.h"
+#include "platform/core/camera_math.h"
+#include "platform/core/world.h"
+#include "platform/render/render_frame.h"
+
+namespace fb {
+namespace {
+
+void addUiDraws(const GameObject& object, ObjectId pressedButton, RenderFrame& frame) {
+  const UiElement& ui = *object.ui;
+  UiDraw base;
+  base.center = glm::vec2(object.position());
+  base.size = ui.size * glm::vec2(object.lossyScale());
+  if (ui.bar) {
+    UiDraw bar = base;
+    bar.kind = UiKind::Bar;
+    bar.picture = ui.image ? ui.image->picture : "";
+    bar.color = ui.image ? ui.image->color : glm::vec4(0.15f, 0.15f, 0.2f, 0.8f);
+    bar.fill = ui.bar->fill;
+    bar.fillColor = ui.bar->fillColor;
+    frame.ui.push_back(bar);
+  } else if (ui.button) {
+    UiDraw button = base;
+    button.kind = UiKind::Button;
+    button.picture = ui.image ? ui.image->picture : AssetRecipes::buttonPicture();
+    button.color = ui.image ? ui.image->color : glm::vec4(1.0f);
+    button.interactable = ui.button->interactable;
+    button.pressed = pressedButton == object.id();
+    frame.ui.push_back(button);
+  } else if (ui.image) {
+    UiDraw image = base;
+    image.kind = ui.image->picture.empty() ? UiKind::Panel : UiKind::Image;
+    image.picture = ui.image->picture;
+    image.color = ui.image->color;
+    frame.ui.push_back(image);
+  }
+  if (ui.label) {
+    UiDraw label = base;
+    label.kind = UiKind::Label;
+    label.text = ui.label->text;
+    label.color = ui.label->color;
+    label.fontSize = ui.label->fontSize * object.lossyScale().y;
+    label.align = ui.label->align;
+    frame.ui.push_back(label);
+  }
+}
+
+}  // namespace
+
+void buildRenderFrame(const World& world, const FrameLook& look, RenderFrame& frame) {
+  frame.width = look.screenSize.x;
+  frame.height = look.screenSize.y;
+  frame.showFps = look.showFps;
+  frame.meshes.clear();
+  frame.ui.clear();
+  if (const GameObject* camera = findMainCamera(world)) {
+    frame.camera.view = cameraView(*camera);
+    frame.camera.projection = cameraProjection(*camera, look.screenSize);
+    frame.camera.position = camera->position();
+    frame.camera.clearColor = camera->camera->clearColor;
+  }
+  world.forEachObject([&](const GameObject& object) {
+    if (!(object.mesh || object.ui) || !object.activeInHierarchy()) {
+      return;
+    }
+    if (object.mesh) {
+      frame.meshes.push_back({object.mesh->mesh, object.mesh->texture, object.worldMatrix(),
+                              object.mesh->color, object.mesh->unlit});
+    }
+    if (object.ui) {
+      addUiDraws(object, look.pressedButton, frame);
+    }
+  });
+}
+
+}  // namespace fb
