@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "menu/register_menu_components.h"
 #include "progress/register_progress_components.h"
 #include "shooting/register_shooting_components.h"
 
@@ -8,6 +9,7 @@ namespace fb {
 void registerGameComponents(ComponentRegistry& registry) {
   registerProgressComponents(registry);
   registerShootingComponents(registry);
+  registerMenuComponents(registry);
 }
 
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {

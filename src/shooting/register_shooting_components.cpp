@@ -2,6 +2,7 @@
 
 #include "platform/core/component_registry.h"
 #include "shooting/enemy_script.h"
+#include "shooting/gun_manager.h"
 #include "shooting/score_show.h"
 #include "shooting/shoot_obj.h"
 #include "shooting/timer_manager.h"
@@ -15,6 +16,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(ShootOBJ::describe());
   registry.add(EnemyScript::describe());
   registry.add(TouchMove::describe());
+  registry.add(GUNmanager::describe());
   registry.add(ScoreShow::describe());
   registry.add(AutoRotate::describe());
   registry.add(CloseObj::describe());
