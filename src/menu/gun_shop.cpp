@@ -9,7 +9,7 @@ namespace fb {
 namespace {
 
 constexpr gunSHOP::Offer kOffers[] = {
-    {2000, 70, 0.3f},  {2500, 80, 0.5f},  {5000, 90, 0.8f},   {6000, 100, 1.0f},
+    {2000, 70, 0.3f},   {2500, 80, 0.5f},   {5000, 90, 0.8f},   {6000, 100, 1.0f},
     {10000, 110, 1.2f}, {15000, 120, 1.5f}, {20000, 150, 2.0f},
 };
 constexpr float kFullSpeed = 150.0f;

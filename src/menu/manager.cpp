@@ -21,7 +21,9 @@ constexpr TrophyGrant kTrophyGrants[] = {{1, 24}, {2, 48}, {3, 60}};
 const ComponentType& MANAGER::describe() {
   static const ComponentType type = [] {
     ComponentTypeBuilder<MANAGER> builder("MANAGER");
-    builder.field("Coin", &MANAGER::Coin).field("CoinUI", &MANAGER::CoinUI).field("AllStar", &MANAGER::AllStar);
+    builder.field("Coin", &MANAGER::Coin)
+        .field("CoinUI", &MANAGER::CoinUI)
+        .field("AllStar", &MANAGER::AllStar);
     builder.arrayField("STAR", &MANAGER::STAR, 1);
     builder.field("str0", &MANAGER::str0)
         .field("str1", &MANAGER::str1)

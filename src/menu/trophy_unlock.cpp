@@ -17,7 +17,7 @@ const ComponentType& tROPHYuNLOCK::describe() {
 
 void tROPHYuNLOCK::start() {
   Sequence (tROPHYuNLOCK::*const closers[])() = {&tROPHYuNLOCK::NotivT1Off, &tROPHYuNLOCK::NotivT2Off,
-                                                &tROPHYuNLOCK::NotivT3Off};
+                                                 &tROPHYuNLOCK::NotivT3Off};
   for (int trophy = 1; trophy <= 3; ++trophy) {
     const ObjectRef notice = NotivT[static_cast<std::size_t>(trophy - 1)];
     if (engine().store().getInt(keys::family(keys::Trophy, trophy)) == 1) {

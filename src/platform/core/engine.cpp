@@ -9,6 +9,7 @@
 #include "platform/log/debug_log.h"
 #include "platform/scene/scene_library.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fb {
 namespace {
@@ -374,14 +375,24 @@ ObjectId Engine::buttonAt(glm::vec2 point) const {
     if (!object.ui || !(object.ui->image || object.ui->button) || !object.activeInHierarchy()) {
       return;
     }
-    glm::vec2 center(object.position());
-    glm::vec2 half = object.ui->size * glm::vec2(object.lossyScale()) * 0.5f;
-    if (point.x >= center.x - half.x && point.x <= center.x + half.x && point.y >= center.y - half.y &&
-        point.y <= center.y + half.y) {
+    if (screenRectOf(world_, object, glm::vec2(screenSize_)).contains(point)) {
       hit = object.id();
     }
   });
   return enclosingButton(hit);
+}
+
+ScreenRect Engine::screenRect(ObjectRef ref) const {
+  const GameObject* target = object(ref);
+  return target ? screenRectOf(world_, *target, glm::vec2(screenSize_)) : ScreenRect{};
+}
+
+std::optional<glm::vec2> Engine::screenPoint(ObjectRef ref) const {
+  const GameObject* target = object(ref);
+  if (!target) {
+    return std::nullopt;
+  }
+  return target->ui ? std::optional(screenRect(ref).center) : worldToScreen(target->position());
 }
 
 ObjectId Engine::enclosingButton(ObjectId id) const {
@@ -455,9 +466,10 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
       return;
     }
     const UiElement& ui = *object.ui;
+    const ScreenRect rect = screenRectOf(world_, object, glm::vec2(screenSize_));
     UiDraw base;
-    base.center = glm::vec2(object.position());
-    base.size = ui.size * glm::vec2(object.lossyScale());
+    base.center = rect.center;
+    base.size = rect.size;
     if (ui.bar) {
       UiDraw bar = base;
       bar.kind = UiKind::Bar;

@@ -108,6 +108,11 @@ class Engine {
   void setFill(ObjectRef bar, float fill);
   // Runs the button's bound actions if it is shown and interactable; false otherwise.
   bool press(ObjectRef button);
+  // Where a UI element stands on the screen, laid out by its anchors; size 0 at the object's
+  // position for one without a UI element.
+  ScreenRect screenRect(ObjectRef ref) const;
+  // A UI element's laid-out centre, or a world object's point seen by the main camera.
+  std::optional<glm::vec2> screenPoint(ObjectRef ref) const;
   // Runs a component's action by name; the problem, or empty when it ran.
   std::string runAction(ObjectRef target, std::string_view component, std::string_view action);
 
