@@ -42,7 +42,7 @@ const Image* GeneratedAssets::texture(std::string_view name) {
 
 const Image* GeneratedAssets::picture(std::string_view name) {
   return cached(pictures_, AssetKind::Picture, name, [this](std::string_view n) {
-    if (n == "logo" && !text_) {
+    if ((n == "logo" || n.starts_with("menu_")) && !text_) {
       text_ = std::make_unique<TextRasterizer>();
     }
     return makePicture(n, text_.get());

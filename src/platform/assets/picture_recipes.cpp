@@ -10,6 +10,7 @@
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
 #include "platform/assets/gun_style.h"
+#include "platform/assets/menu_pictures.h"
 #include "platform/assets/palette.h"
 #include "platform/assets/recipe_table.h"
 #include "platform/assets/text_rasterizer.h"
@@ -557,6 +558,9 @@ const RecipeTable<Recipe>& recipes() {
 }  // namespace
 
 std::optional<Image> makePicture(std::string_view name, TextRasterizer* text) {
+  if (name.starts_with("menu_")) {
+    return makeMenuPicture(name, text);
+  }
   return makeByName(recipes(), name, text);
 }
 

@@ -4,6 +4,7 @@ set(optimised_asset_sources
   ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gun_style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_builder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/menu_pictures.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mesh_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/music_recipes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/picture_recipes.cpp

@@ -395,6 +395,15 @@ std::optional<glm::vec2> Engine::screenPoint(ObjectRef ref) const {
   return target->ui ? std::optional(screenRect(ref).center) : worldToScreen(target->position());
 }
 
+bool Engine::insideEnabledButtons(const GameObject& object) const {
+  for (const GameObject* up = &object; up; up = world_.get(up->parent())) {
+    if (up->ui && up->ui->button && !up->ui->button->interactable) {
+      return false;
+    }
+  }
+  return true;
+}
+
 ObjectId Engine::enclosingButton(ObjectId id) const {
   for (const GameObject* object = world_.get(id); object; object = world_.get(object->parent())) {
     if (object->ui && object->ui->button) {
@@ -470,6 +479,7 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
     UiDraw base;
     base.center = rect.center;
     base.size = rect.size;
+    base.interactable = insideEnabledButtons(object);
     if (ui.bar) {
       UiDraw bar = base;
       bar.kind = UiKind::Bar;
@@ -483,7 +493,6 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
       button.kind = UiKind::Button;
       button.picture = ui.image ? ui.image->picture : "button";
       button.color = ui.image ? ui.image->color : glm::vec4(1.0f);
-      button.interactable = ui.button->interactable;
       button.pressed = pressedButton_ == object.id();
       frame.ui.push_back(button);
     } else if (ui.image) {

@@ -180,6 +180,7 @@ class Engine {
   void handleButtonTouch();
   ObjectId buttonAt(glm::vec2 point) const;
   ObjectId enclosingButton(ObjectId id) const;
+  bool insideEnabledButtons(const GameObject& object) const;
   glm::mat4 cameraProjection(const GameObject& camera) const;
   glm::mat4 cameraView(const GameObject& camera) const;
 
