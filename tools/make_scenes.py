@@ -389,7 +389,7 @@ def notices():
     toasts = []
     for i in range(3):
         toasts.append(image("NotivT%d" % (i + 1), (0, 180 - 96 * i), (330, 86), picture="panel_dark", anchor=CENTRE,
-                            children=[
+                            active=False, children=[
                                 image("Glow", (-118, 4), (110, 110), picture="menu_rays"),
                                 image("Trophy", (-118, 4), (74, 74), picture=pictures[i]),
                                 label("Title", (40, 16), "TROPHY UNLOCKED!", size=20, color=GOLD, box=(220, 28)),

@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest, ::testing::Values("1280x1024x
 // exactly what the game made of it, and the screenshot command shows what was drawn.
 TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   startGame({"--script", "-"});
-  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Menu");
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
   ASSERT_NO_FATAL_FAILURE(findWindow());
   if (screen().starts_with("640x")) {
     EXPECT_LT(windowSize_.y, 480.0f) << "the window fits the small desktop";
@@ -341,23 +342,25 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
 // The real-time loop: the game runs by itself, says what it shows on standard error, and a
 // terminate signal (what closing the session sends) saves progress and ends it cleanly.
 TEST_F(DesktopGameTest, TheWindowedGameEntersALevelAndSavesWhenItIsClosed) {
-  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level2");
+  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   startGame({"--windowed"});
   ASSERT_TRUE(game_->waitFor(Stream::Err, "window: first frame shown", Millis(30000)))
       << game_->transcript(Stream::Err);
   ASSERT_NO_FATAL_FAILURE(findWindow());
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Menu\"", Millis(30000)))
+      << "the first scene moves on to the menu by itself: " << game_->transcript(Stream::Err);
   clickAt(levelButton);
-  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000)))
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv1\"", Millis(30000)))
       << game_->transcript(Stream::Err);
   game_->signal(SIGTERM);
   EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
-  EXPECT_EQ(storedInt("NoLv"), 2);
+  EXPECT_EQ(storedInt("NoLv"), 1);
 }
 
 TEST_F(DesktopGameTest, AScreenshotRunDrawsTheMenuAndQuits) {
   const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   const fs::path file = dataDir_ / "menu.png";
-  startGame({"--screenshot", file.string(), "--frames", "5"});
+  startGame({"--screenshot", file.string(), "--frames", "5", "--scene", "Menu"});
   EXPECT_EQ(game_->waitExit(Millis(60000)), std::optional<int>(0)) << game_->transcript(Stream::Err);
   const Picture picture = Picture::load(file);
   ASSERT_EQ(picture.width, 420);
