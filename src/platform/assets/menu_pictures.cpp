@@ -196,7 +196,8 @@ Image prizePicture(int coins, TextRasterizer* text) {
     const float a = static_cast<float>(ray) * kPi / 6.0f;
     const vec2 d{std::cos(a), std::sin(a)};
     const vec2 side{-d.y, d.x};
-    c.fill(intersect(offset(plate, -6.0f), polygon({o, o + d * 120.0f + side * 24.0f, o + d * 120.0f - side * 24.0f})),
+    c.fill(intersect(offset(plate, -6.0f),
+                     polygon({o, o + d * 120.0f + side * 24.0f, o + d * 120.0f - side * 24.0f})),
            white(0.10f));
   }
   c.stroke(plate, 7.0f, hexColor(0xFFE27A));
@@ -221,7 +222,8 @@ Image prizePicture(int coins, TextRasterizer* text) {
 Image coinBurst() {
   Canvas c(256, 256);
   const vec2 o{128, 128};
-  c.fill(circle(o, 90.0f), paints::radial(o, 90.0f, hexColor(0xFFF6C0, 0.9f), hexColor(0xFFB526, 0.0f)), 4.0f);
+  c.fill(circle(o, 90.0f), paints::radial(o, 90.0f, hexColor(0xFFF6C0, 0.9f), hexColor(0xFFB526, 0.0f)),
+         4.0f);
   AssetRandom rng(77);
   for (int i = 0; i < 14; ++i) {
     const float a = static_cast<float>(i) * 2.0f * kPi / 14.0f + rng.range(-0.15f, 0.15f);
