@@ -36,7 +36,8 @@ TEST_F(Roulette, ThePictureSpinsThroughTheFirstFourPrizes) {
     game.frames(1);
     seen.insert(game.picture("BONUS/Coins"));
   }
-  EXPECT_EQ(seen, (std::set<std::string>{"menu_prize100", "menu_prize200", "menu_prize300", "menu_prize500"}));
+  EXPECT_EQ(seen,
+            (std::set<std::string>{"menu_prize100", "menu_prize200", "menu_prize300", "menu_prize500"}));
 }
 
 struct DrawCase {
@@ -50,8 +51,9 @@ class RoulettePrize : public Roulette, public testing::WithParamInterface<DrawCa
 INSTANTIATE_TEST_SUITE_P(Draws, RoulettePrize,
                          testing::Values(DrawCase{1, "menu_prize100", 100}, DrawCase{2, "menu_prize200", 200},
                                          DrawCase{3, "menu_prize300", 300}, DrawCase{4, "menu_prize500", 500},
-                                         DrawCase{5, "menu_prize1000", 1000}, DrawCase{6, "menu_prize100", 100},
-                                         DrawCase{7, "menu_prize200", 200}, DrawCase{8, "menu_prize300", 300},
+                                         DrawCase{5, "menu_prize1000", 1000},
+                                         DrawCase{6, "menu_prize100", 100}, DrawCase{7, "menu_prize200", 200},
+                                         DrawCase{8, "menu_prize300", 300},
                                          DrawCase{9, "menu_prize500", 500}),
                          [](const auto& testCase) { return "draw_" + std::to_string(testCase.param.draw); });
 

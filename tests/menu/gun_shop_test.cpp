@@ -45,7 +45,9 @@ class GunShopBalance : public GunShop, public testing::WithParamInterface<Balanc
 INSTANTIATE_TEST_SUITE_P(GunTwo, GunShopBalance,
                          testing::Values(BalanceCase{1999, false, 1999, 0}, BalanceCase{2000, true, 0, 1},
                                          BalanceCase{2001, true, 1, 1}),
-                         [](const auto& testCase) { return "coins_" + std::to_string(testCase.param.coins); });
+                         [](const auto& testCase) {
+                           return "coins_" + std::to_string(testCase.param.coins);
+                         });
 
 TEST_P(GunShopBalance, TheBalanceDecidesTheButtonAndBuyChecksItAgain) {
   openWith(GetParam().coins);

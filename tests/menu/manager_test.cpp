@@ -34,10 +34,12 @@ class LevelUnlocking : public testing::TestWithParam<UnlockCase> {};
 
 // Below two stars the scene's own state holds: only the first level is open.
 INSTANTIATE_TEST_SUITE_P(StarTotals, LevelUnlocking,
-                         testing::Values(UnlockCase{0, 1}, UnlockCase{1, 1}, UnlockCase{2, 2}, UnlockCase{4, 2},
-                                         UnlockCase{5, 3}, UnlockCase{56, 19}, UnlockCase{57, 20},
-                                         UnlockCase{60, 20}),
-                         [](const auto& testCase) { return "stars_" + std::to_string(testCase.param.stars); });
+                         testing::Values(UnlockCase{0, 1}, UnlockCase{1, 1}, UnlockCase{2, 2},
+                                         UnlockCase{4, 2}, UnlockCase{5, 3}, UnlockCase{56, 19},
+                                         UnlockCase{57, 20}, UnlockCase{60, 20}),
+                         [](const auto& testCase) {
+                           return "stars_" + std::to_string(testCase.param.stars);
+                         });
 
 TEST_P(LevelUnlocking, EnablesTheButtonsTheTotalHasReached) {
   ScriptedGame game(FRISBEE_ASSET_DIR);
@@ -115,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TrophyCase{26, {0, 0, 0}, {1, 0, 0}}, TrophyCase{24, {2, 0, 0}, {2, 0, 0}},
                     TrophyCase{50, {2, 0, 0}, {2, 1, 0}}, TrophyCase{60, {0, 0, 0}, {1, 1, 1}}),
     [](const auto& testCase) {
-      return "stars_" + std::to_string(testCase.param.stars) + "_first_" + std::to_string(testCase.param.before[0]);
+      return "stars_" + std::to_string(testCase.param.stars) + "_first_" +
+             std::to_string(testCase.param.before[0]);
     });
 
 TEST_P(MenuTrophies, GrantsEveryTrophyTheTotalHasReached) {
@@ -127,7 +130,8 @@ TEST_P(MenuTrophies, GrantsEveryTrophyTheTotalHasReached) {
   game.open("Menu");
   game.frames(1);
   for (int trophy = 1; trophy <= 3; ++trophy) {
-    EXPECT_EQ(game.stored("Trophy" + std::to_string(trophy)), GetParam().after[trophy - 1]) << "trophy " << trophy;
+    EXPECT_EQ(game.stored("Trophy" + std::to_string(trophy)), GetParam().after[trophy - 1])
+        << "trophy " << trophy;
   }
 }
 
