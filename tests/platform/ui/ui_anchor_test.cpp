@@ -1,11 +1,12 @@
 // UI anchors: where each kind puts an element on the two screen formats, inside a region that
 // itself moved, and taps that follow the laid-out buttons of the real menu.
 
+#include "platform/ui/ui_anchor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/ui/ui_anchor.h"
 #include "shooting/scripted_game.h"
 
 namespace fb {
@@ -16,8 +17,8 @@ using test_support::ScriptedGame;
 struct AnchorCase {
   const char* name;
   UiAnchors anchors;
-  float width;            // of the screen
-  ScreenRect expected;    // for an element designed at centre (60, 700), size 100 x 40
+  float width;          // of the screen
+  ScreenRect expected;  // for an element designed at centre (60, 700), size 100 x 40
 };
 
 const ScreenRect kDesigned{{60.0f, 700.0f}, {100.0f, 40.0f}};
