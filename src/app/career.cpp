@@ -81,8 +81,8 @@ class Career {
     double share = 0.0;  // of the frisbees hit
   };
   std::map<int, LastPlay> lastPlays_;
-  std::optional<int> buying_;        // the gun on the way to the shop and the gun choice
-  int spinBalance_ = -1;             // the balance when the stop button was pressed
+  std::optional<int> buying_;  // the gun on the way to the shop and the gun choice
+  int spinBalance_ = -1;       // the balance when the stop button was pressed
   Economy economy_;
 };
 
@@ -133,6 +133,10 @@ void Career::turnInMenu() {
   if (spinRoulette()) {
     return;
   }
+  if (buying_) {  // bought: on to the gun choice to pick it
+    press("Nav/Guns");
+    return;
+  }
   if ((buying_ = gunToBuy())) {
     press("Nav/Shop");
     return;
@@ -167,7 +171,8 @@ void Career::noteMilestones() {
   for (int trophy = 1; trophy <= 3; ++trophy) {
     if (!economy_.trophyAfter[trophy - 1] && stored(keys::family(keys::Trophy, trophy)) != 0) {
       economy_.trophyAfter[trophy - 1] = levelsPlayed_;
-      out_ << "      trophy: " << kTrophyNames[trophy - 1] << " at " << kTrophyStars[trophy - 1] << " stars\n";
+      out_ << "      trophy: " << kTrophyNames[trophy - 1] << " at " << kTrophyStars[trophy - 1]
+           << " stars\n";
     }
   }
 }
@@ -233,10 +238,12 @@ void Career::turnInShop() {
   const int price = gunSHOP::offer(*buying_)->price;
   if (press("BuyPanel/BuyButton")) {
     economy_.boughtAfter[*buying_] = levelsPlayed_;
-    out_ << "      purchase: gun " << gun << " for " << price << " coins, balance " << stored(keys::Coin) << '\n';
+    out_ << "      purchase: gun " << gun << " for " << price << " coins, balance " << stored(keys::Coin)
+         << '\n';
+  } else {
+    buying_.reset();
   }
   press("Header/Back");
-  scene_.clear();  // the way back goes on to the gun choice
 }
 
 void Career::turnInGunChoice() {
@@ -262,8 +269,9 @@ void Career::printEconomy() const {
   }
   for (int trophy = 0; trophy < 3; ++trophy) {
     out_ << "trophy " << kTrophyNames[trophy] << " (" << kTrophyStars[trophy] << " stars): "
-         << (economy_.trophyAfter[trophy] ? "after " + std::to_string(*economy_.trophyAfter[trophy]) + " levels"
-                                          : std::string("not yet"))
+         << (economy_.trophyAfter[trophy]
+                 ? "after " + std::to_string(*economy_.trophyAfter[trophy]) + " levels"
+                 : std::string("not yet"))
          << '\n';
   }
   out_ << "roulette: " << economy_.spins << " spins paid " << economy_.roulettePaid << " coins\n";
@@ -283,14 +291,14 @@ int runCareer(const CareerOptions& options, std::ostream& out) {
       << options.demo.fingerSpeed << " px/frame)\n";
   Career career(game, options, out);
   const bool finished = career.play();
-  out << "career: final balance " << game.store().getInt(keys::Coin) << ", stars "
-      << [&] {
-           int stars = 0;
-           for (int level = 1; level <= 20; ++level) {
-             stars += game.store().getInt(keys::family(keys::StarLv, level));
-           }
-           return stars;
-         }()
+  out << "career: final balance " << game.store().getInt(keys::Coin) << ", stars " <<
+      [&] {
+        int stars = 0;
+        for (int level = 1; level <= 20; ++level) {
+          stars += game.store().getInt(keys::family(keys::StarLv, level));
+        }
+        return stars;
+      }()
       << ", score " << game.store().getInt(keys::Score) << '\n';
   if (options.economyTable) {
     career.printEconomy();

@@ -8,8 +8,8 @@ namespace fb {
 
 struct CareerOptions {
   DemoOptions demo;
-  int levels = 20;             // levels to play
-  bool economyTable = false;   // after the run, when each gun became affordable and the trophies came
+  int levels = 20;            // levels to play
+  bool economyTable = false;  // after the run, when each gun became affordable and the trophies came
 };
 
 // The autopilot as a player: from the first scene with fresh progress through the real scenes:
