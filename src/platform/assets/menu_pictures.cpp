@@ -218,21 +218,21 @@ Image prizePicture(int coins, TextRasterizer* text) {
   return c.toImage();
 }
 
-// The payout: coins bursting out of a flash.
+// The payout: a flash and a ring of coins bursting out around the prize, which stays readable
+// in the middle.
 Image coinBurst() {
   Canvas c(256, 256);
   const vec2 o{128, 128};
-  c.fill(circle(o, 90.0f), paints::radial(o, 90.0f, hexColor(0xFFF6C0, 0.9f), hexColor(0xFFB526, 0.0f)),
-         4.0f);
+  c.fill(ring(o, 104.0f, 30.0f),
+         paints::radial(o, 124.0f, hexColor(0xFFF6C0, 0.85f), hexColor(0xFFB526, 0.0f)), 10.0f);
   AssetRandom rng(77);
-  for (int i = 0; i < 14; ++i) {
-    const float a = static_cast<float>(i) * 2.0f * kPi / 14.0f + rng.range(-0.15f, 0.15f);
-    const float d = rng.range(60, 100);
-    goldCoin(c, o + vec2(std::cos(a), std::sin(a)) * d, rng.range(12, 20));
+  for (int i = 0; i < 16; ++i) {
+    const float a = static_cast<float>(i) * 2.0f * kPi / 16.0f + rng.range(-0.12f, 0.12f);
+    goldCoin(c, o + vec2(std::cos(a), std::sin(a)) * rng.range(100, 114), rng.range(9, 14));
   }
-  goldCoin(c, o, 34.0f);
-  for (int i = 0; i < 10; ++i) {
-    sparkle(c, {rng.range(16, 240), rng.range(16, 240)}, rng.range(3, 7), white(0.95f));
+  for (int i = 0; i < 12; ++i) {
+    const float a = rng.range(0.0f, 2.0f * kPi);
+    sparkle(c, o + vec2(std::cos(a), std::sin(a)) * rng.range(96, 124), rng.range(3, 6), white(0.95f));
   }
   return c.toImage();
 }
