@@ -368,6 +368,66 @@ TEST_F(DesktopGameTest, AScreenshotRunDrawsTheMenuAndQuits) {
   EXPECT_GT(picture.count(levelButton, {20, 20}, isBlue), 400) << "the level button is drawn at its place";
 }
 
+// A player's first session with the real pointer: the first scene moves on to the menu, a level
+// is played and left by its back button, the menu shows the coins it paid, the shop sells a gun
+// and the gun choice picks it. The script only advances frames, reads state and shortens the
+// level's countdown.
+TEST_F(DesktopGameTest, FromTheFirstSceneThroughALevelTheShopAndTheGunChoice) {
+  startGame({"--script", "-"});
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
+  ASSERT_NO_FATAL_FAILURE(findWindow());
+  auto clickOn = [&](const std::string& path) {
+    send({{"cmd", "frames"}, {"n", 2}});
+    clickAt(vec2Of(send({{"cmd", "screen_point"}, {"path", path}})["point"]));
+    send({{"cmd", "frames"}, {"n", 3}});
+  };
+
+  clickOn("Levels/Level1");
+  send({{"cmd", "until"}, {"scene", "Lv1"}, {"max_seconds", 10}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  send({{"cmd", "set_field"},
+        {"path", "HUD/Manager"},
+        {"component", "TimerManager"},
+        {"field", "timerGAME"},
+        {"value", 0.5}});
+  send({{"cmd", "run"}, {"seconds", 7}});  // the time runs out and the result shows part by part
+  clickOn("HUD/ResultPanel/BackButton");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  const int earned = send({{"cmd", "store"}})["values"]["Coin"]["int"].get<int>();
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Header/CoinPill/Coins"}})["ui"]["text"],
+            std::to_string(earned));
+
+  send({{"cmd", "store_set"}, {"key", "Coin"}, {"int", 2600}});
+  clickOn("Nav/Shop");
+  send({{"cmd", "until"}, {"scene", "GunShop"}, {"max_seconds", 5}});
+  clickOn("Guns/Gun2");
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "BuyPanel"}})["active"], true);
+  clickOn("BuyPanel/BuyButton");
+  const json bought = send({{"cmd", "store"}})["values"];
+  EXPECT_EQ(bought["GUNSno2"], json({{"int", 1}}));
+  EXPECT_EQ(bought["Coin"], json({{"int", 600}}));
+  const fs::path shop = dataDir_ / "shop.png";
+  send({{"cmd", "screenshot"}, {"file", shop.string()}});
+  clickOn("Header/Back");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+
+  clickOn("Nav/Guns");
+  send({{"cmd", "until"}, {"scene", "GunSelect"}, {"max_seconds", 5}});
+  clickOn("Picks/Pick2");
+  EXPECT_EQ(send({{"cmd", "store"}})["values"]["GunsLv"], json({{"int", 2}}));
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Info/Number"}})["ui"]["text"], "2");
+  send({{"cmd", "quit"}});
+  EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
+  EXPECT_EQ(storedInt("GunsLv"), 2) << "the choice was saved";
+
+  const Picture picture = Picture::load(shop);
+  ASSERT_EQ(picture.width, 420);
+  EXPECT_GT(picture.distinctColours(), 100) << "the shop is drawn";
+}
+
 TEST(DesktopGameWithoutDisplay, SaysSoAndPlaysTheDemoHeadlessly) {
   std::string folder = (fs::temp_directory_path() / "frisbee_e2e_XXXXXX").string();
   ASSERT_NE(mkdtemp(folder.data()), nullptr);
