@@ -138,5 +138,27 @@ TEST(WideLevel, TheHudFollowsTheScreenAndTapsFollowTheHud) {
   EXPECT_FLOAT_EQ(engine.timeScale(), 0.2f);
 }
 
+// The crosshair's ray goes through where the crosshair is drawn, not where its design put it.
+TEST(WideCrosshair, ShootsWhereItIsDrawn) {
+  ScriptedGame game(FRISBEE_SHOOTING_DATA);
+  game.game().device().width = 480;
+  game.open("Crosshair");
+  game.frames(1);
+  game.engine().setTimeScale(0.0f);
+  game.setField("Target", "EnemyScript", "health", 100);
+  GameObject* crosshair = game.engine().object(game.engine().world().findByPath("Crosshair"));
+  ASSERT_TRUE(crosshair && crosshair->ui);
+  crosshair->ui->anchors = {Anchor::Centre, Anchor::Centre};  // drawn 30 px right of its design
+
+  const auto aim = game.cmd({{"cmd", "screen_point"}, {"path", "Target"}})["point"];
+  const glm::vec2 target{aim[0].get<float>(), aim[1].get<float>()};
+  game.cmd(
+      {{"cmd", "set_position"}, {"path", "Crosshair"}, {"position", {target.x - 30.0f, target.y, 0.0f}}});
+  game.frames(1);
+  EXPECT_EQ(game.engine().screenPoint(ObjectRef{crosshair->id()}), std::optional(target));
+  game.frames(2);
+  EXPECT_LT(game.field("Target", "EnemyScript", "health").get<int>(), 100);
+}
+
 }  // namespace
 }  // namespace fb
