@@ -692,7 +692,7 @@ def coming_soon(title, back_to, comment):
                     image("Sheet", (0, 0), (340, 340), picture="menu_card", anchor=CENTRE),
                     image("Icon", (0, 80), (110, 110), picture="icon_timer", anchor=CENTRE),
                     label("Soon", (0, -5), "COMING SOON", size=36, color=INK, box=(300, 46), anchor=CENTRE),
-                    label("Text", (0, -45), "Timed clearing levels are on their way", size=17,
+                    label("Text", (0, -45), "Timed levels are on their way", size=17,
                           color=[0.3, 0.35, 0.5, 1], box=(300, 26), anchor=CENTRE),
                     back]),
             ]}
@@ -726,7 +726,8 @@ def main():
     # Placeholders until the clearing levels and their select screen arrive.
     write("scenes/LevelSelect.json", coming_soon("TIMED LEVELS", "Menu", "placeholder select screen (build 26)"))
     for name in CLEARING_LEVELS:
-        write("scenes/%s.json" % name, coming_soon(name.upper(), "LevelSelect", "placeholder clearing level"))
+        number = name[len("Level"):] or "1"
+        write("scenes/%s.json" % name, coming_soon("LEVEL " + number, "LevelSelect", "placeholder clearing level"))
     write("build.json", {"scenes": BUILD})
 
 
