@@ -16,13 +16,11 @@ const ComponentType& tROPHYuNLOCK::describe() {
 }
 
 void tROPHYuNLOCK::start() {
-  Sequence (tROPHYuNLOCK::*const closers[])() = {&tROPHYuNLOCK::NotivT1Off, &tROPHYuNLOCK::NotivT2Off,
-                                                 &tROPHYuNLOCK::NotivT3Off};
   for (int trophy = 1; trophy <= 3; ++trophy) {
     const ObjectRef notice = NotivT[static_cast<std::size_t>(trophy - 1)];
     if (engine().store().getInt(keys::family(keys::Trophy, trophy)) == 1) {
       engine().show(notice);
-      startSequence((this->*closers[trophy - 1])());
+      startSequence(trophy == 1 ? NotivT1Off() : trophy == 2 ? NotivT2Off() : NotivT3Off());
     } else {
       engine().hide(notice);
     }
