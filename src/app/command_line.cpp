@@ -26,7 +26,10 @@ const char* usageText() {
          "  --headless            run without window, sound or network\n"
          "  --script FILE         run the JSON command lines of FILE (- for stdin); in a window, so\n"
          "                        screenshots work, or without one with --headless\n"
-         "  --demo                with --headless: let the autopilot play every level and report\n"
+         "  --demo                with --headless: the autopilot plays a career of 20 levels from the\n"
+         "                        first scene through the menu, shop and gun choice, and reports\n"
+         "  --career N            with --headless: the same for N levels, then the economy: when each\n"
+         "                        gun became affordable, the trophies, the final balance\n"
          "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
          "  --balance             with --headless: play every level at several finger speeds and print\n"
          "                        the share of frisbees hit\n"
@@ -64,6 +67,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.checkScenes = true;
     } else if (flag == "--demo") {
       options.demo = true;
+    } else if (flag == "--career") {
+      if (!value(text))
+        break;
+      int levels = 0;
+      if (!parseNumber(text, levels, 1, 1000)) {
+        result.error = "--career needs a number of levels from 1 to 1000";
+      }
+      options.career = levels;
     } else if (flag == "--balance") {
       options.balance = true;
     } else if (flag == "--help" || flag == "-h") {
@@ -113,8 +124,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  if (result.error.empty() && (options.demo || options.balance || options.bench) && !options.headless) {
-    result.error = "--demo, --balance and --bench run headless: add --headless";
+  if (result.error.empty() && (options.demo || options.balance || options.bench || options.career) &&
+      !options.headless) {
+    result.error = "--demo, --career, --balance and --bench run headless: add --headless";
   }
   if (result.error.empty() && options.screenshot && (options.headless || options.script)) {
     result.error =

@@ -17,6 +17,7 @@ struct CommandLine {
   bool checkScenes = false;
   bool demo = false;
   bool balance = false;
+  std::optional<int> career;  // levels of the career run
   std::optional<std::string> bench;
   bool fullscreen = false;
   std::optional<std::string> screenshot;

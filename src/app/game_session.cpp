@@ -2,6 +2,7 @@
 
 #include "art/game_art.h"
 #include "clearing/register_clearing_components.h"
+#include "menu/register_menu_components.h"
 #include "progress/register_progress_components.h"
 #include "shooting/register_shooting_components.h"
 
@@ -11,6 +12,7 @@ void registerGameComponents(ComponentRegistry& registry) {
   registerProgressComponents(registry);
   registerShootingComponents(registry);
   registerClearingComponents(registry);
+  registerMenuComponents(registry);
 }
 
 GameSession::GameSession(const GameOptions& options, AudioBackend* audio)

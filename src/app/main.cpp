@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/career.h"
 #include "app/command_line.h"
 #include "app/demo.h"
 #include "app/game_session.h"
@@ -81,7 +82,16 @@ int main(int argc, char** argv) {
     DemoOptions demo;
     demo.seed = options.seed;
     demo.framesPerSecond = options.framesPerSecond;
-    return options.balance ? runBalancing(demo, std::cout) : runDemo(demo, std::cout);
+    if (options.balance) {
+      return runBalancing(demo, std::cout);
+    }
+    CareerOptions career;
+    career.demo = demo;
+    if (options.career) {
+      career.levels = *options.career;
+      career.economyTable = true;
+    }
+    return runCareer(career, std::cout);
   }
   return runWindow(options, gameOptions(options));
 }

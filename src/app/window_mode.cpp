@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/demo.h"
+#include "app/career.h"
 #include "app/desktop_loop.h"
 #include "app/frame_pacer.h"
 #include "app/script_mode.h"

@@ -2,6 +2,7 @@
 
 #include "art/clearing_art.h"
 #include "art/clip_recipes.h"
+#include "art/menu_pictures.h"
 #include "art/mesh_recipes.h"
 #include "art/picture_recipes.h"
 #include "art/texture_recipes.h"
@@ -16,6 +17,7 @@ void registerTables() {
   AssetRecipes::add(textureRecipes());
   AssetRecipes::add(pictureRecipes());
   AssetRecipes::add(clearingPictureRecipes());
+  AssetRecipes::add(menuPictureRecipes());
   // The audio loads clips in this order: the small effects, wanted within the first seconds,
   // before the music.
   AssetRecipes::add(soundRecipes());

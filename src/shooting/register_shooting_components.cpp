@@ -8,6 +8,7 @@
 #include "shooting/enemy_script.h"
 #include "shooting/face_camera.h"
 #include "shooting/fixd_scale.h"
+#include "shooting/gun_manager.h"
 #include "shooting/instansiate_obj.h"
 #include "shooting/limit_move.h"
 #include "shooting/point.h"
@@ -25,6 +26,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(ShootOBJ::describe());
   registry.add(EnemyScript::describe());
   registry.add(TouchMove::describe());
+  registry.add(GUNmanager::describe());
   registry.add(ScoreShow::describe());
   registry.add(AutoRotate::describe());
   registry.add(CloseObj::describe());

@@ -85,11 +85,12 @@ void TouchMove::keepInBounds() {
 
 // Damage goes to the nearest collider on the ray only; anything else on the ray shields.
 void TouchMove::shoot() {
-  const GameObject* crosshair = game().object(Croshair);
-  if (!crosshair) {
+  // The ray goes through where the crosshair is drawn, which its anchors place on the screen.
+  const auto aim = game().screenPoint(Croshair);
+  if (!aim) {
     return;
   }
-  const auto hit = game().raycastFromCamera(glm::vec2(crosshair->position()));
+  const auto hit = game().raycastFromCamera(*aim);
   GameObject* target = hit ? game().object(*hit) : nullptr;
   if (!target || target->tag() != "Enemy") {
     return;

@@ -274,7 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest, ::testing::Values("1280x1024x
 // exactly what the game made of it, and the screenshot command shows what was drawn.
 TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   startGame({"--script", "-"});
-  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Menu");
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
   ASSERT_NO_FATAL_FAILURE(findWindow());
   if (screen().starts_with("640x")) {
     EXPECT_LT(windowSize_.y, 480.0f) << "the window fits the small desktop";
@@ -341,28 +342,90 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
 // The real-time loop: the game runs by itself, says what it shows on standard error, and a
 // terminate signal (what closing the session sends) saves progress and ends it cleanly.
 TEST_F(DesktopGameTest, TheWindowedGameEntersALevelAndSavesWhenItIsClosed) {
-  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level2");
+  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   startGame({"--windowed"});
   ASSERT_TRUE(game_->waitFor(Stream::Err, "window: first frame shown", Millis(30000)))
       << game_->transcript(Stream::Err);
   ASSERT_NO_FATAL_FAILURE(findWindow());
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Menu\"", Millis(30000)))
+      << "the first scene moves on to the menu by itself: " << game_->transcript(Stream::Err);
   clickAt(levelButton);
-  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000)))
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv1\"", Millis(30000)))
       << game_->transcript(Stream::Err);
   game_->signal(SIGTERM);
   EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
-  EXPECT_EQ(storedInt("NoLv"), 2);
+  EXPECT_EQ(storedInt("NoLv"), 1);
 }
 
 TEST_F(DesktopGameTest, AScreenshotRunDrawsTheMenuAndQuits) {
   const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   const fs::path file = dataDir_ / "menu.png";
-  startGame({"--screenshot", file.string(), "--frames", "5"});
+  startGame({"--screenshot", file.string(), "--frames", "5", "--scene", "Menu"});
   EXPECT_EQ(game_->waitExit(Millis(60000)), std::optional<int>(0)) << game_->transcript(Stream::Err);
   const Picture picture = Picture::load(file);
   ASSERT_EQ(picture.width, 420);
   EXPECT_GT(picture.distinctColours(), 50);
   EXPECT_GT(picture.count(levelButton, {20, 20}, isBlue), 400) << "the level button is drawn at its place";
+}
+
+// A player's first session with the real pointer: the first scene moves on to the menu, a level
+// is played and left by its back button, the menu shows the coins it paid, the shop sells a gun
+// and the gun choice picks it. The script only advances frames, reads state and shortens the
+// level's countdown.
+TEST_F(DesktopGameTest, FromTheFirstSceneThroughALevelTheShopAndTheGunChoice) {
+  startGame({"--script", "-"});
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
+  ASSERT_NO_FATAL_FAILURE(findWindow());
+  auto clickOn = [&](const std::string& path) {
+    send({{"cmd", "frames"}, {"n", 2}});
+    clickAt(vec2Of(send({{"cmd", "screen_point"}, {"path", path}})["point"]));
+    send({{"cmd", "frames"}, {"n", 3}});
+  };
+
+  clickOn("Levels/Level1");
+  send({{"cmd", "until"}, {"scene", "Lv1"}, {"max_seconds", 10}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  send({{"cmd", "set_field"},
+        {"path", "HUD/Manager"},
+        {"component", "TimerManager"},
+        {"field", "timerGAME"},
+        {"value", 0.5}});
+  send({{"cmd", "run"}, {"seconds", 7}});  // the time runs out and the result shows part by part
+  clickOn("HUD/ResultPanel/BackButton");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  const int earned = send({{"cmd", "store"}})["values"]["Coin"]["int"].get<int>();
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Header/CoinPill/Coins"}})["ui"]["text"],
+            std::to_string(earned));
+
+  send({{"cmd", "store_set"}, {"key", "Coin"}, {"int", 2600}});
+  clickOn("Nav/Shop");
+  send({{"cmd", "until"}, {"scene", "GunShop"}, {"max_seconds", 5}});
+  clickOn("Guns/Gun2");
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "BuyPanel"}})["active"], true);
+  clickOn("BuyPanel/BuyButton");
+  const json bought = send({{"cmd", "store"}})["values"];
+  EXPECT_EQ(bought["GUNSno2"], json({{"int", 1}}));
+  EXPECT_EQ(bought["Coin"], json({{"int", 600}}));
+  const fs::path shop = dataDir_ / "shop.png";
+  send({{"cmd", "screenshot"}, {"file", shop.string()}});
+  clickOn("Header/Back");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+
+  clickOn("Nav/Guns");
+  send({{"cmd", "until"}, {"scene", "GunSelect"}, {"max_seconds", 5}});
+  clickOn("Picks/Pick2");
+  EXPECT_EQ(send({{"cmd", "store"}})["values"]["GunsLv"], json({{"int", 2}}));
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Info/Number"}})["ui"]["text"], "2");
+  send({{"cmd", "quit"}});
+  EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
+  EXPECT_EQ(storedInt("GunsLv"), 2) << "the choice was saved";
+
+  const Picture picture = Picture::load(shop);
+  ASSERT_EQ(picture.width, 420);
+  EXPECT_GT(picture.distinctColours(), 100) << "the shop is drawn";
 }
 
 TEST(DesktopGameWithoutDisplay, SaysSoAndPlaysTheDemoHeadlessly) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/ui_controls.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fb {
 
@@ -26,10 +27,7 @@ ObjectId ButtonTaps::buttonAt(glm::vec2 point) const {
     if (!object.ui || !(object.ui->image || object.ui->button) || !object.activeInHierarchy()) {
       return;
     }
-    glm::vec2 center(object.position());
-    glm::vec2 half = object.ui->size * glm::vec2(object.lossyScale()) * 0.5f;
-    if (point.x >= center.x - half.x && point.x <= center.x + half.x && point.y >= center.y - half.y &&
-        point.y <= center.y + half.y) {
+    if (screenRectOf(world_, object, glm::vec2(screenSize_)).contains(point)) {
       hit = object.id();
     }
   });

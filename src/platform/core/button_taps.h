@@ -16,9 +16,11 @@ class ButtonTaps {
   ButtonTaps(const World& world, UiControls& ui) : world_(world), ui_(ui) {}
 
   // Follows the first finger of the frame's input and presses the button it tapped. Most
-  // frames have no finger going down or up; they cost no call.
-  void follow(const InputState& input) {
+  // frames have no finger going down or up; they cost no call. Buttons stand where their anchors
+  // place them on a screen of `screenSize` pixels.
+  void follow(const InputState& input, glm::ivec2 screenSize) {
     if (input.firstPhase == TouchPhase::Began || input.firstPhase == TouchPhase::Ended) {
+      screenSize_ = glm::vec2(screenSize);
       followTouch(input);
     }
   }
@@ -32,6 +34,7 @@ class ButtonTaps {
 
   const World& world_;
   UiControls& ui_;
+  glm::vec2 screenSize_{420.0f, 800.0f};
   ObjectId held_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/scene_source.h"
 #include "platform/log/debug_log.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fb {
 namespace {
@@ -86,7 +87,7 @@ void Engine::deliverEvents() {
     }
   }
   frameInput_ = input_.nextFrame();
-  buttonTaps_.follow(frameInput_);
+  buttonTaps_.follow(frameInput_, screenSize_);
 }
 
 void Engine::runPendingStarts() {
@@ -260,6 +261,19 @@ std::optional<glm::vec2> Engine::worldToScreen(glm::vec3 point) const {
     return std::nullopt;
   }
   return projectToScreen(*camera, screenSize_, point);
+}
+
+ScreenRect Engine::screenRect(ObjectRef ref) const {
+  const GameObject* target = object(ref);
+  return target ? screenRectOf(world_, *target, glm::vec2(screenSize_)) : ScreenRect{};
+}
+
+std::optional<glm::vec2> Engine::screenPoint(ObjectRef ref) const {
+  const GameObject* target = object(ref);
+  if (!target) {
+    return std::nullopt;
+  }
+  return target->ui ? std::optional(screenRect(ref).center) : worldToScreen(target->position());
 }
 
 }  // namespace fb

@@ -126,6 +126,8 @@ class Engine final : public Game {
   GameObject* mainCamera() const override;
   std::optional<ObjectId> raycastFromCamera(glm::vec2 screenPoint) override;
   std::optional<glm::vec2> worldToScreen(glm::vec3 point) const override;
+  ScreenRect screenRect(ObjectRef ref) const override;
+  std::optional<glm::vec2> screenPoint(ObjectRef ref) const override;
 
   // ---- input and services
   const InputState& input() const override { return frameInput_; }

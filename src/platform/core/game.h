@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object_id.h"
 #include "platform/input/input_state.h"
+#include "platform/ui/ui_anchor.h"
 
 namespace fb {
 
@@ -98,6 +99,11 @@ class Game {
   virtual std::optional<ObjectId> raycastFromCamera(glm::vec2 screenPoint) = 0;
   // Where a world point appears on the screen, in pixels, seen by the main camera.
   virtual std::optional<glm::vec2> worldToScreen(glm::vec3 point) const = 0;
+  // Where a UI element stands on the screen, laid out by its anchors; size 0 at the object's
+  // position for one without a UI element.
+  virtual ScreenRect screenRect(ObjectRef ref) const = 0;
+  // A UI element's laid-out centre, or a world object's point seen by the main camera.
+  virtual std::optional<glm::vec2> screenPoint(ObjectRef ref) const = 0;
 
   // ---- sound
   virtual void playOnce(ObjectRef player, const ClipRef& clip) = 0;

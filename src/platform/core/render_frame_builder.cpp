@@ -4,15 +4,28 @@
 #include "platform/core/camera_math.h"
 #include "platform/core/world.h"
 #include "platform/render/render_frame.h"
+#include "platform/ui/ui_layout.h"
 
 namespace fb {
 namespace {
 
-void addUiDraws(const GameObject& object, ObjectId pressedButton, RenderFrame& frame) {
+// An element inside a disabled button (its icon, its caption) is drawn disabled with it.
+bool insideEnabledButtons(const World& world, const GameObject& object) {
+  for (const GameObject* up = &object; up; up = world.get(up->parent())) {
+    if (up->ui && up->ui->button && !up->ui->button->interactable) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void addUiDraws(const World& world, const GameObject& object, const FrameLook& look, RenderFrame& frame) {
   const UiElement& ui = *object.ui;
+  const ScreenRect rect = screenRectOf(world, object, glm::vec2(look.screenSize));
   UiDraw base;
-  base.center = glm::vec2(object.position());
-  base.size = ui.size * glm::vec2(object.lossyScale());
+  base.center = rect.center;
+  base.size = rect.size;
+  base.interactable = insideEnabledButtons(world, object);
   if (ui.bar) {
     UiDraw bar = base;
     bar.kind = UiKind::Bar;
@@ -26,8 +39,7 @@ void addUiDraws(const GameObject& object, ObjectId pressedButton, RenderFrame& f
     button.kind = UiKind::Button;
     button.picture = ui.image ? ui.image->picture : AssetRecipes::buttonPicture();
     button.color = ui.image ? ui.image->color : glm::vec4(1.0f);
-    button.interactable = ui.button->interactable;
-    button.pressed = pressedButton == object.id();
+    button.pressed = look.pressedButton == object.id();
     frame.ui.push_back(button);
   } else if (ui.image) {
     UiDraw image = base;
@@ -70,7 +82,7 @@ void buildRenderFrame(const World& world, const FrameLook& look, RenderFrame& fr
                               object.mesh->color, object.mesh->unlit});
     }
     if (object.ui) {
-      addUiDraws(object, look.pressedButton, frame);
+      addUiDraws(world, object, look, frame);
     }
   });
 }

@@ -173,11 +173,30 @@ glm::quat eulerDegrees(glm::vec3 angles) {
          glm::angleAxis(glm::radians(angles.z), glm::vec3(0, 0, 1));
 }
 
+// ["right", "top"]: across, then up.
+UiAnchors anchors(const json& value, const Where& where) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_string()) {
+    fail(where, "expected [across, up], such as [\"right\", \"top\"]");
+  }
+  const auto across = horizontalAnchorNamed(value[0].get<std::string>());
+  if (!across) {
+    fail(where / std::size_t{0}, "expected \"left\", \"centre\", \"right\" or \"stretch\"");
+  }
+  const auto up = verticalAnchorNamed(value[1].get<std::string>());
+  if (!up) {
+    fail(where / std::size_t{1}, "expected \"bottom\", \"centre\", \"top\" or \"stretch\"");
+  }
+  return {*across, *up};
+}
+
 UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& bindings) {
   requireObject(j, where);
-  allowOnly(j, where, {"size", "image", "label", "button", "bar"});
+  allowOnly(j, where, {"size", "anchor", "image", "label", "button", "bar"});
   UiElement ui;
   ui.size = numbers<2>(j, "size", ui.size, where);
+  if (j.contains("anchor")) {
+    ui.anchors = anchors(j["anchor"], where / "anchor");
+  }
   if (j.contains("image")) {
     const Where at = where / "image";
     requireObject(j["image"], at);

@@ -392,10 +392,7 @@ json ScriptRunner::setPosition(const json& command) {
 
 json ScriptRunner::screenPoint(const json& command) const {
   GameObject& object = objectAt(context_.engine, command);
-  if (object.ui) {
-    return ok({{"point", vec(glm::vec2(object.position()))}});
-  }
-  auto point = context_.engine.worldToScreen(object.position());
+  auto point = context_.engine.screenPoint(ObjectRef{object.id()});
   if (!point) {
     throw ScriptError{"the object is not in front of the main camera"};
   }
