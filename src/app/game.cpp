@@ -1,5 +1,8 @@
 #include "app/game.h"
 
+#include <cstdlib>
+
+#include "platform/device/reachability_probe.h"
 #include "progress/register_progress_components.h"
 #include "shooting/register_shooting_components.h"
 
@@ -13,16 +16,28 @@ void registerGameComponents(ComponentRegistry& registry) {
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {
   store_ = options.dataDir ? std::make_unique<ProgressStore>(log_, *options.dataDir / "progress.db")
                            : std::make_unique<ProgressStore>(log_);
+  device_.log = &log_;
+  AdSettings adSettings =
+      readAdSettings(options.dataDir, log_, [](const char* name) { return std::getenv(name); });
+  if (options.desktopServices) {
+    desktopDevice_ = std::make_unique<DesktopDevice>(log_, probeReachability);
+    platformDevice_ = desktopDevice_.get();
+  } else {
+    adSettings.houseAnswer = HouseAdAnswer{};  // scripts rely on the documented answer
+  }
+  ads_ = std::make_unique<AdPlatform>(
+      adSettings, options.desktopServices ? HouseAdClock::RealTime : HouseAdClock::PacedByGame);
   registerGameComponents(registry_);
   scenes_ = std::make_unique<SceneLibrary>(registry_, options.assetDir);
   problem_ = scenes_->loadBuildList();
-  EngineServices services{*store_, log_, audio ? *audio : recordedAudio_, device_, random_};
+  EngineServices services{*store_,          log_,    audio ? *audio : recordedAudio_,
+                          *platformDevice_, random_, ads_.get()};
   engine_ = std::make_unique<Engine>(registry_, *scenes_, services);
   engine_->onLifecycle([this](PlatformEvent::Type type) {
     if (type == PlatformEvent::Type::Background) {
       store_->requestFlush();
     } else if (type == PlatformEvent::Type::Quit) {
-      device_.quit();
+      platformDevice_->quit();
     }
   });
 }
@@ -43,7 +58,8 @@ std::string Game::openFirstScene(const std::string& scene) {
 }
 
 void Game::frame(double seconds) {
-  engine_->setScreenSize(device_.width, device_.height);
+  const ScreenFormat format = platformDevice_->requestedFormat();
+  engine_->setScreenSize(format.width, format.height);
   engine_->frame(seconds);
 }
 

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <unordered_map>
 
+#include "platform/ads/ad_platform.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/device/device.h"
 #include "platform/log/debug_log.h"
@@ -25,7 +26,11 @@ bool samePose(const Pose& a, const Pose& b) {
 }  // namespace
 
 Engine::Engine(const ComponentRegistry& registry, SceneLibrary& scenes, EngineServices services)
-    : registry_(registry), scenes_(scenes), services_(services) {}
+    : registry_(registry),
+      scenes_(scenes),
+      services_(services),
+      ownAds_(services.ads ? nullptr : std::make_unique<AdPlatform>(AdSettings{}, HouseAdClock::PacedByGame)),
+      ads_(services.ads ? services.ads : ownAds_.get()) {}
 
 Engine::~Engine() {
   engineSequences_.cancelAll();
@@ -82,10 +87,14 @@ void Engine::deliverEvents() {
         }
         break;
       default:
-        input_.receive(event);
+        // A full-screen advert on top takes the touches meant for what lies under it.
+        if (!ads_->takeInput(event, glm::vec2(screenSize_))) {
+          input_.receive(event);
+        }
         break;
     }
   }
+  ads_->frame(unscaledTime_, unscaledDelta_);
   frameInput_ = input_.nextFrame();
   handleButtonTouch();
 }

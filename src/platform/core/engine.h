@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 
 namespace fb {
 
+class AdPlatform;
 class AudioBackend;
 class DebugLog;
 class Device;
@@ -35,6 +37,7 @@ struct EngineServices {
   AudioBackend& audio;
   Device& device;
   RandomSource& random;
+  AdPlatform* ads = nullptr;  // none: the engine keeps house adverts paced by its own clock
 };
 
 // The loop and everything components reach: objects, time, scenes, UI, audio, physics, input.
@@ -148,6 +151,8 @@ class Engine {
   Device& device() { return services_.device; }
   RandomSource& random() { return services_.random; }
   AudioBackend& audio() { return services_.audio; }
+  AdPlatform& ads() { return *ads_; }
+  const AdPlatform& ads() const { return *ads_; }
   SequenceScheduler& sequences() { return sequences_; }
   const ComponentRegistry& registry() const { return registry_; }
 
@@ -181,6 +186,8 @@ class Engine {
   const ComponentRegistry& registry_;
   SceneLibrary& scenes_;
   EngineServices services_;
+  std::unique_ptr<AdPlatform> ownAds_;
+  AdPlatform* ads_;
   World world_;
   PhysicsWorld physics_;
   SequenceScheduler sequences_;

@@ -1,0 +1,34 @@
+#pragma once
+
+// The one queue on which advert events cross from the provider's threads (and the advert
+// screen) to the game thread. Any thread posts; the game thread takes everything between frame
+// steps and handles it in arrival order.
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/ads/ad_event.h"
+
+namespace fb {
+
+struct AdSlot;
+
+class AdEventQueue {
+ public:
+  struct Entry {
+    std::weak_ptr<AdSlot> slot;
+    AdEvent event;
+  };
+
+  void post(std::weak_ptr<AdSlot> slot, AdEvent event);
+  // Every entry posted so far, oldest first; the queue is empty afterwards.
+  std::vector<Entry> takeAll();
+  bool empty() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace fb
