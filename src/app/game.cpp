@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "ads/register_ads_components.h"
 #include "platform/device/reachability_probe.h"
 #include "progress/register_progress_components.h"
+#include "services/register_services_components.h"
 #include "shooting/register_shooting_components.h"
 
 namespace fb {
@@ -11,6 +13,8 @@ namespace fb {
 void registerGameComponents(ComponentRegistry& registry) {
   registerProgressComponents(registry);
   registerShootingComponents(registry);
+  registerServicesComponents(registry);
+  registerAdsComponents(registry);
 }
 
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {

@@ -19,9 +19,13 @@ class AdEventQueue {
   struct Entry {
     std::weak_ptr<AdSlot> slot;
     AdEvent event;
+    std::shared_ptr<AdSlot> held;  // keeps the advert alive until the event is handled
   };
 
+  // An advert the game has dropped meanwhile is not told.
   void post(std::weak_ptr<AdSlot> slot, AdEvent event);
+  // The advert hears of it even if the game drops it meanwhile (a close after it left the screen).
+  void postHolding(std::shared_ptr<AdSlot> slot, AdEvent event);
   // Every entry posted so far, oldest first; the queue is empty afterwards.
   std::vector<Entry> takeAll();
   bool empty() const;

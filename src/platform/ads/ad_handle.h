@@ -14,7 +14,8 @@ class AdPlatform;
 
 class AdHandle {
  public:
-  AdHandle(AdPlatform& platform, std::shared_ptr<AdSlot> slot) : platform_(platform), slot_(std::move(slot)) {}
+  AdHandle(AdPlatform& platform, std::shared_ptr<AdSlot> slot)
+      : platform_(platform), slot_(std::move(slot)) {}
   AdHandle(const AdHandle&) = delete;
   AdHandle& operator=(const AdHandle&) = delete;
 

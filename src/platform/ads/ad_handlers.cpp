@@ -46,7 +46,8 @@ void AdHandlers::dispatch(const AdEvent& event) {
   // Keeps this list alive should a handler drop the last reference to its advert.
   auto keepAlive = shared_from_this();
   for (std::uint64_t id : due) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [id](const Entry& entry) { return entry.id == id; });
     if (it != entries_.end()) {
       Handler handler = it->handler;  // a copy: the handler may withdraw itself
       handler(event);

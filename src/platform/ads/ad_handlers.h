@@ -18,7 +18,8 @@ class AdHandlers;
 class AdSubscription {
  public:
   AdSubscription() = default;
-  AdSubscription(std::weak_ptr<AdHandlers> handlers, std::uint64_t id) : handlers_(std::move(handlers)), id_(id) {}
+  AdSubscription(std::weak_ptr<AdHandlers> handlers, std::uint64_t id)
+      : handlers_(std::move(handlers)), id_(id) {}
   AdSubscription(AdSubscription&& other) noexcept;
   AdSubscription& operator=(AdSubscription&& other) noexcept;
   AdSubscription(const AdSubscription&) = delete;

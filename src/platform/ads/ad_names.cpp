@@ -1,4 +1,5 @@
 #include "platform/ads/ad_event.h"
+#include "platform/ads/ad_field.h"
 #include "platform/ads/ad_slot.h"
 
 namespace fb {
@@ -31,6 +32,22 @@ const char* adFormatName(AdFormat format) {
       return "interstitial";
     case AdFormat::RewardedVideo:
       return "rewarded";
+  }
+  return "unknown";
+}
+
+const char* adStatusName(AdStatus status) {
+  switch (status) {
+    case AdStatus::Idle:
+      return "idle";
+    case AdStatus::Loading:
+      return "loading";
+    case AdStatus::Loaded:
+      return "loaded";
+    case AdStatus::Failed:
+      return "failed";
+    case AdStatus::Showing:
+      return "showing";
   }
   return "unknown";
 }

@@ -9,14 +9,16 @@ AdPlatform::AdPlatform(AdSettings settings, HouseAdClock clock)
       house_(std::make_unique<HouseAdProvider>(queue_, settings_.houseAnswer, clock)),
       provider_(house_.get()),
       screen_(queue_, settings_.rewardedVideoSeconds),
-      rewardedVideo_(*this, std::make_shared<AdSlot>(AdFormat::RewardedVideo, settings_.adUnits.rewardedVideo)) {}
+      rewardedVideo_(*this,
+                     std::make_shared<AdSlot>(AdFormat::RewardedVideo, settings_.adUnits.rewardedVideo)) {}
 
 // The provider's worker stops first, so that nothing posts while the queue goes.
 AdPlatform::~AdPlatform() {
   house_.reset();
 }
 
-std::shared_ptr<BannerAd> AdPlatform::createBanner(const std::string& adUnitId, AdSize size, AdPosition position) {
+std::shared_ptr<BannerAd> AdPlatform::createBanner(const std::string& adUnitId, AdSize size,
+                                                   AdPosition position) {
   auto slot = std::make_shared<AdSlot>(AdFormat::Banner, adUnitId);
   slot->size = size;
   slot->position = position;
@@ -31,7 +33,8 @@ std::shared_ptr<InterstitialAd> AdPlatform::createInterstitial(const std::string
 
 void AdPlatform::requestLoad(const std::shared_ptr<AdSlot>& slot, const AdRequest&) {
   ++slot->loadCalls;
-  if (slot->status == AdStatus::Loading || slot->status == AdStatus::Loaded || slot->status == AdStatus::Showing) {
+  if (slot->status == AdStatus::Loading || slot->status == AdStatus::Loaded ||
+      slot->status == AdStatus::Showing) {
     return;
   }
   slot->status = AdStatus::Loading;

@@ -25,8 +25,8 @@ namespace fb {
 struct RenderFrame;
 
 struct AdScreenState {
-  bool bannerVisible = false;      // a banner is on screen (shown and loaded)
-  bool bannerLoaded = false;       // a banner has loaded
+  bool bannerVisible = false;     // a banner is on screen (shown and loaded)
+  bool bannerLoaded = false;      // a banner has loaded
   const char* showing = nullptr;  // "interstitial", "rewarded" or null
 };
 
@@ -47,7 +47,9 @@ class AdPlatform {
   // queued event to its advert's handlers.
   void frame(double unscaledTime, double unscaledDelta);
   // A touch taken by a full-screen advert does not reach the game.
-  bool takeInput(const PlatformEvent& event, glm::vec2 screenSize) { return screen_.takeInput(event, screenSize); }
+  bool takeInput(const PlatformEvent& event, glm::vec2 screenSize) {
+    return screen_.takeInput(event, screenSize);
+  }
   void drawOver(RenderFrame& frame) const;
 
   // The script mode: how later loads are answered, and the player's hand on the advert.

@@ -57,9 +57,9 @@ bool AdScreen::show(std::shared_ptr<AdSlot> slot) {
   rewarded_ = false;
   closePressed_ = false;
   remaining_ = onScreen_->format == AdFormat::RewardedVideo ? videoSeconds_ : 0.0;
-  queue_.post(onScreen_, {.kind = AdEventKind::Opened});
+  queue_.postHolding(onScreen_, {.kind = AdEventKind::Opened});
   if (onScreen_->format == AdFormat::RewardedVideo) {
-    queue_.post(onScreen_, {.kind = AdEventKind::Started});
+    queue_.postHolding(onScreen_, {.kind = AdEventKind::Started});
   }
   return true;
 }
@@ -77,11 +77,12 @@ void AdScreen::tick(double unscaledSeconds) {
 void AdScreen::reward() {
   remaining_ = 0.0;
   rewarded_ = true;
-  queue_.post(onScreen_, {.kind = AdEventKind::Rewarded, .rewardType = "coins", .rewardAmount = kRewardAmount});
+  queue_.postHolding(onScreen_,
+                     {.kind = AdEventKind::Rewarded, .rewardType = "coins", .rewardAmount = kRewardAmount});
 }
 
 void AdScreen::close() {
-  queue_.post(onScreen_, {.kind = AdEventKind::Closed});
+  queue_.postHolding(onScreen_, {.kind = AdEventKind::Closed});
   onScreen_.reset();
   closePressed_ = false;
 }
@@ -149,11 +150,14 @@ void AdScreen::drawOver(RenderFrame& frame, bool bannerOnScreen) const {
 void AdScreen::drawBanner(RenderFrame& frame) {
   const glm::vec2 screen(frame.width, frame.height);
   const glm::vec2 center(screen.x * 0.5f, screen.y - kBannerHeight * 0.5f);
-  frame.ui.push_back(element(UiKind::Panel, center, {screen.x, kBannerHeight}, "white", {0.98f, 0.78f, 0.18f, 1.0f}));
+  frame.ui.push_back(
+      element(UiKind::Panel, center, {screen.x, kBannerHeight}, "white", {0.98f, 0.78f, 0.18f, 1.0f}));
   frame.ui.push_back(element(UiKind::Image, {34.0f, center.y}, {52.0f, 19.0f}, "logo"));
   frame.ui.push_back(label({center.x + 22.0f, center.y}, {screen.x - 90.0f, kBannerHeight},
-                           "Frisbee Shooter: twenty levels of flying discs", 15.0f, {0.12f, 0.1f, 0.2f, 1.0f}));
-  UiDraw tag = label({screen.x - 14.0f, screen.y - 8.0f}, {24.0f, 12.0f}, "Ad", 10.0f, {0.3f, 0.25f, 0.1f, 1.0f});
+                           "Frisbee Shooter: twenty levels of flying discs", 15.0f,
+                           {0.12f, 0.1f, 0.2f, 1.0f}));
+  UiDraw tag =
+      label({screen.x - 14.0f, screen.y - 8.0f}, {24.0f, 12.0f}, "Ad", 10.0f, {0.3f, 0.25f, 0.1f, 1.0f});
   tag.shadow = false;
   frame.ui.push_back(tag);
 }
@@ -163,18 +167,19 @@ void AdScreen::drawFullScreen(RenderFrame& frame) const {
   const float midX = screen.x * 0.5f;
   const glm::vec4 light{1.0f, 1.0f, 1.0f, 1.0f};
   frame.ui.push_back(element(UiKind::Panel, screen * 0.5f, screen, "white", {0.06f, 0.08f, 0.16f, 0.97f}));
-  frame.ui.push_back(element(UiKind::Image, {midX, screen.y * 0.5f}, {screen.x - 40.0f, screen.y * 0.55f},
-                             "panel_dark"));
-  frame.ui.push_back(label({60.0f, screen.y - 40.0f}, {100.0f, 24.0f}, "Advert", 16.0f, {0.7f, 0.75f, 0.9f, 1.0f}));
+  frame.ui.push_back(
+      element(UiKind::Image, {midX, screen.y * 0.5f}, {screen.x - 40.0f, screen.y * 0.55f}, "panel_dark"));
+  frame.ui.push_back(
+      label({60.0f, screen.y - 40.0f}, {100.0f, 24.0f}, "Advert", 16.0f, {0.7f, 0.75f, 0.9f, 1.0f}));
   frame.ui.push_back(element(UiKind::Image, {midX, screen.y * 0.64f}, {320.0f, 117.0f}, "logo"));
-  frame.ui.push_back(label({midX, screen.y * 0.5f}, {screen.x - 60.0f, 40.0f}, "Twenty levels of flying discs",
-                           22.0f, light));
-  frame.ui.push_back(label({midX, screen.y * 0.44f}, {screen.x - 60.0f, 40.0f}, "Break them all for three stars!",
-                           18.0f, {0.98f, 0.78f, 0.18f, 1.0f}));
+  frame.ui.push_back(label({midX, screen.y * 0.5f}, {screen.x - 60.0f, 40.0f},
+                           "Twenty levels of flying discs", 22.0f, light));
+  frame.ui.push_back(label({midX, screen.y * 0.44f}, {screen.x - 60.0f, 40.0f},
+                           "Break them all for three stars!", 18.0f, {0.98f, 0.78f, 0.18f, 1.0f}));
   frame.ui.push_back(element(UiKind::Image, {midX, screen.y * 0.34f}, {90.0f, 90.0f}, "icon_frisbee"));
   if (onScreen_->format == AdFormat::RewardedVideo) {
-    const std::string text = rewarded_ ? "Reward earned!"
-                                       : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_)));
+    const std::string text =
+        rewarded_ ? "Reward earned!" : "Reward in " + std::to_string(static_cast<int>(std::ceil(remaining_)));
     frame.ui.push_back(label({midX, screen.y * 0.2f}, {screen.x - 60.0f, 44.0f}, text, 28.0f, light));
   }
   UiDraw closeButton = element(UiKind::Button, closeCenter(screen), {kCloseSize, kCloseSize}, "button_round");

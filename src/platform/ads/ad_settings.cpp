@@ -26,7 +26,8 @@ struct Setting {
 };
 
 std::string takeAdUnit(const json& value, std::string& into) {
-  if (!value.is_string() || value.get<std::string>().empty() || value.get<std::string>().size() > kLongestAdUnit) {
+  if (!value.is_string() || value.get<std::string>().empty() ||
+      value.get<std::string>().size() > kLongestAdUnit) {
     return "expected a text of 1 to " + std::to_string(kLongestAdUnit) + " characters";
   }
   const std::string text = value.get<std::string>();
@@ -65,7 +66,9 @@ const std::vector<Setting>& settings() {
          return "";
        }},
       {"house_ads_latency", "FRISBEE_HOUSE_ADS_LATENCY", false,
-       [](const json& v, AdSettings& s) { return takeSeconds(v, 0.0, kLongestLatency, s.houseAnswer.latency); }},
+       [](const json& v, AdSettings& s) {
+         return takeSeconds(v, 0.0, kLongestLatency, s.houseAnswer.latency);
+       }},
       {"house_ads_message", "FRISBEE_HOUSE_ADS_MESSAGE", true,
        [](const json& v, AdSettings& s) -> std::string {
          if (!v.is_string() || v.get<std::string>().size() > kLongestAdUnit) {
@@ -133,7 +136,9 @@ AdSettings readAdSettings(const std::optional<std::filesystem::path>& dataDir, D
   for (const Setting& setting : settings()) {
     const char* text = environment ? environment(setting.variable) : nullptr;
     if (text && *text) {
-      if (auto problem = setting.take(setting.text ? json(std::string(text)) : environmentValue(text), result); !problem.empty()) {
+      if (auto problem =
+              setting.take(setting.text ? json(std::string(text)) : environmentValue(text), result);
+          !problem.empty()) {
         log.line(std::string("advert settings: ") + setting.variable + ": " + problem);
       }
     }

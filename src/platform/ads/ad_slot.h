@@ -18,7 +18,8 @@ enum class AdSize { SmartBanner };
 enum class AdPosition { Top, Bottom };
 
 struct AdSlot {
-  explicit AdSlot(AdFormat slotFormat, std::string unit = {}) : format(slotFormat), adUnitId(std::move(unit)) {}
+  explicit AdSlot(AdFormat slotFormat, std::string unit = {})
+      : format(slotFormat), adUnitId(std::move(unit)) {}
 
   AdFormat format;
   std::string adUnitId;

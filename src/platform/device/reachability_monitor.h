@@ -19,7 +19,8 @@ class ReachabilityMonitor {
   using Probe = std::function<Reachability()>;
 
   // Asks once at once, then every `interval` on the monitor's thread.
-  explicit ReachabilityMonitor(Probe probe, std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
+  explicit ReachabilityMonitor(Probe probe,
+                               std::chrono::milliseconds interval = std::chrono::milliseconds(1000));
   ~ReachabilityMonitor();
   ReachabilityMonitor(const ReachabilityMonitor&) = delete;
   ReachabilityMonitor& operator=(const ReachabilityMonitor&) = delete;

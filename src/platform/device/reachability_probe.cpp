@@ -80,8 +80,8 @@ std::vector<std::string> defaultRoutesV4(std::string_view procNetRoute) {
     std::string name, destination, gateway, mask;
     unsigned flags = 0;
     int refCount = 0, use = 0, metric = 0;
-    if (!(fields >> name >> destination >> gateway >> std::hex >> flags >> std::dec >> refCount >> use >> metric >>
-          mask)) {
+    if (!(fields >> name >> destination >> gateway >> std::hex >> flags >> std::dec >> refCount >> use >>
+          metric >> mask)) {
       continue;
     }
     if (destination == "00000000" && mask == "00000000" && (flags & kRouteUp)) {
@@ -123,8 +123,8 @@ Reachability classifyReachability(const std::vector<NetworkInterface>& interface
                                   const std::vector<std::string>& defaultRouteInterfaces) {
   Reachability best = Reachability::None;
   for (const NetworkInterface& candidate : interfaces) {
-    const bool routed = std::find(defaultRouteInterfaces.begin(), defaultRouteInterfaces.end(), candidate.name) !=
-                        defaultRouteInterfaces.end();
+    const bool routed = std::find(defaultRouteInterfaces.begin(), defaultRouteInterfaces.end(),
+                                  candidate.name) != defaultRouteInterfaces.end();
     if (!candidate.up || candidate.loopback || !candidate.hasAddress || !routed) {
       continue;
     }
