@@ -11,11 +11,11 @@ const ComponentType& IklanBonusVo::describe() {
                               .field("TombolVO", &IklanBonusVo::TombolVO)
                               .action("ShowRewardsVideo", &IklanBonusVo::ShowRewardsVideo)
                               .build();
-    built.fields.insert(built.fields.begin(),
-                        adField<IklanBonusVo>("rewardBasedVideo",
-                                              [](const IklanBonusVo& c) -> const AdHandle* {
-                                                return c.rewardedVideoBasedOn();
-                                              }));
+    built.fields.insert(
+        built.fields.begin(),
+        adField<IklanBonusVo>("rewardBasedVideo", [](const IklanBonusVo& c) -> const AdHandle* {
+          return c.rewardedVideoBasedOn();
+        }));
     return built;
   }();
   return type;

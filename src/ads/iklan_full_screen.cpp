@@ -20,8 +20,8 @@ constexpr int kLoadingScene = 2;
 const ComponentType& IklanFullScreen::describe() {
   static const ComponentType type = [] {
     ComponentType built = ComponentTypeBuilder<IklanFullScreen>("IklanFullScreen").build();
-    built.fields.push_back(
-        adField<IklanFullScreen>("interstitial", [](const IklanFullScreen& c) { return c.interstitial.get(); }));
+    built.fields.push_back(adField<IklanFullScreen>(
+        "interstitial", [](const IklanFullScreen& c) { return c.interstitial.get(); }));
     return built;
   }();
   return type;

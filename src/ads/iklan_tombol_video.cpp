@@ -14,11 +14,11 @@ const ComponentType& IklanTombolVideo::describe() {
                               .action("ShowRewardsVideo", &IklanTombolVideo::ShowRewardsVideo)
                               .action("TUTUPon", &IklanTombolVideo::TUTUPon)
                               .build();
-    built.fields.insert(built.fields.begin(),
-                        adField<IklanTombolVideo>("rewardBasedVideo",
-                                                  [](const IklanTombolVideo& c) -> const AdHandle* {
-                                                    return c.rewardedVideoBasedOn();
-                                                  }));
+    built.fields.insert(
+        built.fields.begin(),
+        adField<IklanTombolVideo>("rewardBasedVideo", [](const IklanTombolVideo& c) -> const AdHandle* {
+          return c.rewardedVideoBasedOn();
+        }));
     return built;
   }();
   return type;

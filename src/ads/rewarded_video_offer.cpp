@@ -32,8 +32,10 @@ void RewardedVideoOffer::registerHandlers() {
   on(AdEventKind::FailedToLoad, [&log](const AdEvent& event) {
     log.line("HandleRewardBasedVideoFailedToLoad event received with message: " + event.message);
   });
-  on(AdEventKind::Opened, [&log](const AdEvent&) { log.line("HandleRewardBasedVideoOpened event received"); });
-  on(AdEventKind::Started, [&log](const AdEvent&) { log.line("HandleRewardBasedVideoStarted event received"); });
+  on(AdEventKind::Opened,
+     [&log](const AdEvent&) { log.line("HandleRewardBasedVideoOpened event received"); });
+  on(AdEventKind::Started,
+     [&log](const AdEvent&) { log.line("HandleRewardBasedVideoStarted event received"); });
   on(AdEventKind::Rewarded, [this](const AdEvent&) {
     Rewards::RewardsON = true;  // the amount is the menu's to pay
     rewarded();

@@ -6,8 +6,10 @@
 namespace fb {
 
 const ComponentType& OpenWeb::describe() {
-  static const ComponentType type =
-      ComponentTypeBuilder<OpenWeb>("OpenWeb").field("URL", &OpenWeb::URL).action("OpenLINK", &OpenWeb::OpenLINK).build();
+  static const ComponentType type = ComponentTypeBuilder<OpenWeb>("OpenWeb")
+                                        .field("URL", &OpenWeb::URL)
+                                        .action("OpenLINK", &OpenWeb::OpenLINK)
+                                        .build();
   return type;
 }
 

@@ -452,7 +452,7 @@ void Engine::buildRenderFrame(RenderFrame& frame) const {
     frame.camera.position = camera->position();
     frame.camera.clearColor = camera->camera->clearColor;
   }
-  world_.forEachObject([&](const GameObject& object) {
+  world_.forEachObjectKeptOnTop([&](const GameObject& object) {
     if (!(object.mesh || object.ui) || !object.activeInHierarchy()) {
       return;
     }

@@ -44,8 +44,8 @@ json adsCommand(const json& command, ScriptContext& context) {
   if (!command.contains("fill") || !command["fill"].is_boolean()) {
     return failure("argument \"fill\" must be true or false");
   }
-  if (!command.contains("latency") || !command["latency"].is_number() || command["latency"].get<double>() < 0.0 ||
-      command["latency"].get<double>() > kLongestLatency) {
+  if (!command.contains("latency") || !command["latency"].is_number() ||
+      command["latency"].get<double>() < 0.0 || command["latency"].get<double>() > kLongestLatency) {
     return failure("argument \"latency\" must be a number of seconds from 0 to 3600");
   }
   HouseAdAnswer answer;
