@@ -25,7 +25,8 @@ struct Seen {
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& s) {
-  return out << "{notice " << s.notice << ", indicator " << s.indicator << ", audio paused " << s.audioPaused << "}";
+  return out << "{notice " << s.notice << ", indicator " << s.indicator << ", audio paused " << s.audioPaused
+             << "}";
 }
 
 class ConnectionCheckTest : public ::testing::Test {
@@ -86,7 +87,8 @@ TEST_F(ConnectionCheckTest, AOneSecondDropShowsTheNoticeForAboutASecondTwoSecond
   at(6.0);
   net("lan");
   EXPECT_EQ(at(6.9), (Seen{false, false, false}));
-  EXPECT_EQ(at(7.6), (Seen{true, false, true}));  // each frame shows the indicator, a drop-time TimeOFF hides it
+  EXPECT_EQ(at(7.6),
+            (Seen{true, false, true}));  // each frame shows the indicator, a drop-time TimeOFF hides it
   EXPECT_EQ(at(7.9), (Seen{true, false, true}));
   EXPECT_EQ(at(8.5), (Seen{false, false, false}));
   EXPECT_EQ(at(12.0), (Seen{false, false, false}));

@@ -107,11 +107,13 @@ TEST_F(MusicOnOffTest, ExitQuitsAndTheExitPanelActionsChangeNothing) {
 class PauseToggle : public ::testing::Test {
  protected:
   PauseToggle() {
-    build_.scene("Start", json::array({{{"name", "Music"}, {"components", json::array({{{"type", "MusicOnOff"}}})}}}));
-    build_.scene("Wait", json::array({{{"name", "Wait"},
-                                       {"components", json::array({{{"type", "LoadInTime"},
-                                                                    {"NamaLevel", "After"},
-                                                                    {"Time", 3}}})}}}));
+    build_.scene("Start",
+                 json::array({{{"name", "Music"}, {"components", json::array({{{"type", "MusicOnOff"}}})}}}));
+    build_.scene(
+        "Wait",
+        json::array({{{"name", "Wait"},
+                      {"components",
+                       json::array({{{"type", "LoadInTime"}, {"NamaLevel", "After"}, {"Time", 3}}})}}}));
     build_.buildList({"Start", "Wait", "After"});
     game_ = std::make_unique<ScriptedGame>(build_.dir());
     game_->open("Start");
@@ -123,7 +125,9 @@ class PauseToggle : public ::testing::Test {
     game_->frames(1);
   }
   json state() { return game_->cmd({{"cmd", "state"}}); }
-  std::vector<std::string> log() { return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>(); }
+  std::vector<std::string> log() {
+    return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>();
+  }
 
   TestBuild build_;
   std::unique_ptr<ScriptedGame> game_;

@@ -48,18 +48,19 @@ TEST_P(OpenWebAddresses, OpensOnlyWebAddresses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Addresses, OpenWebAddresses,
-    ::testing::Values(AddressCase{"Https", "https://example.org/frisbee", true},
-                      AddressCase{"HttpWithQuery", "http://example.org/a?b=1&c=2#top", true},
-                      AddressCase{"UpperCaseScheme", "HTTPS://EXAMPLE.ORG", true},
-                      AddressCase{"ShellCharactersStayOneArgument", "https://example.org/$(id)`id`;|&<>'\"", true},
-                      AddressCase{"Empty", "", false}, AddressCase{"File", "file:///etc/passwd", false},
-                      AddressCase{"Javascript", "javascript:alert(1)", false},
-                      AddressCase{"Ftp", "ftp://example.org/", false}, AddressCase{"NoScheme", "example.org", false},
-                      AddressCase{"NoHost", "https:///etc/passwd", false},
-                      AddressCase{"SpaceSplitsArguments", "https://example.org/ --new-window file:///", false},
-                      AddressCase{"NewLine", "https://example.org/\nfile:///", false},
-                      AddressCase{"OptionLike", "--help", false},
-                      AddressCase{"TooLong", "https://example.org/" + std::string(3000, 'a'), false}),
+    ::testing::Values(
+        AddressCase{"Https", "https://example.org/frisbee", true},
+        AddressCase{"HttpWithQuery", "http://example.org/a?b=1&c=2#top", true},
+        AddressCase{"UpperCaseScheme", "HTTPS://EXAMPLE.ORG", true},
+        AddressCase{"ShellCharactersStayOneArgument", "https://example.org/$(id)`id`;|&<>'\"", true},
+        AddressCase{"Empty", "", false}, AddressCase{"File", "file:///etc/passwd", false},
+        AddressCase{"Javascript", "javascript:alert(1)", false},
+        AddressCase{"Ftp", "ftp://example.org/", false}, AddressCase{"NoScheme", "example.org", false},
+        AddressCase{"NoHost", "https:///etc/passwd", false},
+        AddressCase{"SpaceSplitsArguments", "https://example.org/ --new-window file:///", false},
+        AddressCase{"NewLine", "https://example.org/\nfile:///", false},
+        AddressCase{"OptionLike", "--help", false},
+        AddressCase{"TooLong", "https://example.org/" + std::string(3000, 'a'), false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

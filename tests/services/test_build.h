@@ -5,13 +5,13 @@
 // scenes of the build whose number is all that matters to the services and adverts.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fb::test_support {

@@ -25,7 +25,8 @@ class AdHandle {
     return slot_->handlers->add(kind, std::move(handler));
   }
   // Asks for an advert; the answer comes later as a loaded or failed-to-load event. A load
-  // while one is under way, or while an advert is ready or on screen, changes nothing.
+  // while one is under way or on screen changes nothing; while an advert is ready it is
+  // reported loaded again.
   void load(const AdRequest& request);
   bool isLoaded() const { return slot_->status == AdStatus::Loaded; }
   const AdSlot& slot() const { return *slot_; }

@@ -33,9 +33,14 @@ std::shared_ptr<InterstitialAd> AdPlatform::createInterstitial(const std::string
 
 void AdPlatform::requestLoad(const std::shared_ptr<AdSlot>& slot, const AdRequest&) {
   ++slot->loadCalls;
-  if (slot->status == AdStatus::Loading || slot->status == AdStatus::Loaded ||
-      slot->status == AdStatus::Showing) {
+  if (slot->status == AdStatus::Loaded) {
+    // Someone new asks for what is already there (a rewarded-video button in a scene opened
+    // again): it hears that it is ready, as the others heard before.
+    queue_.post(slot, {.kind = AdEventKind::Loaded});
     return;
+  }
+  if (slot->status == AdStatus::Loading || slot->status == AdStatus::Showing) {
+    return;  // the answer under way reaches every handler
   }
   slot->status = AdStatus::Loading;
   ++slot->loadRequests;
