@@ -42,7 +42,9 @@ class AdvertTest : public ::testing::Test {
   }
 
   json ad() { return game_->cmd({{"cmd", "state"}})["ad"]; }
-  std::vector<std::string> log() { return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>(); }
+  std::vector<std::string> log() {
+    return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>();
+  }
   json interstitial() { return game_->field("IklanFullScreen", "IklanFullScreen", "interstitial"); }
 
   TestBuild build_;
@@ -80,9 +82,11 @@ TEST_P(FullScreenRules, ShowsOnlyWhenReadyAfterThreeLevelsInTheLoadingScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullScreenRules,
-                         ::testing::Values(FullScreenCase{2, 2, true, false}, FullScreenCase{3, 2, true, true},
-                                           FullScreenCase{7, 2, true, true}, FullScreenCase{3, 5, true, false},
-                                           FullScreenCase{7, 5, true, false}, FullScreenCase{3, 2, false, false},
+                         ::testing::Values(FullScreenCase{2, 2, true, false},
+                                           FullScreenCase{3, 2, true, true}, FullScreenCase{7, 2, true, true},
+                                           FullScreenCase{3, 5, true, false},
+                                           FullScreenCase{7, 5, true, false},
+                                           FullScreenCase{3, 2, false, false},
                                            FullScreenCase{7, 2, false, false}),
                          [](const auto& test) {
                            const FullScreenCase& c = test.param;
@@ -157,8 +161,11 @@ TEST_F(AdvertTest, TheBannerShowsInBuildsOneToThreeOnceLoaded) {
 
 TEST_F(AdvertTest, ASceneCannotSetTheAdvertsTheComponentsMake) {
   start(true, 0.5);
-  const json reply = game_->tryCmd(
-      {{"cmd", "set_field"}, {"path", "IklanBanner"}, {"component", "IklanBanner"}, {"field", "bannerView"}, {"value", 3}});
+  const json reply = game_->tryCmd({{"cmd", "set_field"},
+                                    {"path", "IklanBanner"},
+                                    {"component", "IklanBanner"},
+                                    {"field", "bannerView"},
+                                    {"value", 3}});
   EXPECT_EQ(reply["ok"], false);
 }
 

@@ -45,7 +45,9 @@ class RewardedVideoTest : public ::testing::Test {
 
   bool flag() { return game_->statics()["Rewards.RewardsON"].get<bool>(); }
   json ad() { return game_->cmd({{"cmd", "state"}})["ad"]; }
-  std::vector<std::string> log() { return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>(); }
+  std::vector<std::string> log() {
+    return game_->cmd({{"cmd", "log"}})["lines"].get<std::vector<std::string>>();
+  }
   const AdSlot& service() { return game_->engine().ads().rewardedVideo().slot(); }
 
   TestBuild build_;
@@ -107,7 +109,9 @@ TEST_F(RewardedVideoTest, TheVideoCountsDownToItsRewardOnItsOwn) {
 TEST_F(RewardedVideoTest, PressingTheButtonWithoutAReadyVideoDoesNothing) {
   start("Menu");
   game_->engine().show(ObjectRef{game_->engine().world().findByPath(kButton)});
-  game_->cmd({{"cmd", "call"}, {"path", "RewardVideo/VideoOffer"}, {"component", "IklanTombolVideo"},
+  game_->cmd({{"cmd", "call"},
+              {"path", "RewardVideo/VideoOffer"},
+              {"component", "IklanTombolVideo"},
               {"action", "ShowRewardsVideo"}});
   game_->cmd({{"cmd", "ad"}, {"action", "skip"}});
   game_->frames(1);
@@ -123,7 +127,8 @@ TEST_F(RewardedVideoTest, AFailedLoadIsLoggedOnceAndTheButtonStaysHidden) {
   game_->cmd({{"cmd", "ads"}, {"fill", false}, {"latency", 0.2}, {"message", "nothing to show"}});
   game_->open("Menu");
   game_->cmd({{"cmd", "run"}, {"seconds", 5}});
-  EXPECT_EQ(count(log(), "HandleRewardBasedVideoFailedToLoad event received with message: nothing to show"), 1);
+  EXPECT_EQ(count(log(), "HandleRewardBasedVideoFailedToLoad event received with message: nothing to show"),
+            1);
   EXPECT_FALSE(game_->active(kButton));
   EXPECT_EQ(service().loadRequests, 1);
 }
@@ -158,7 +163,7 @@ TEST_F(RewardedVideoTest, TenVideosWithBothComponentsReachEachOnceAndEachCloseAs
 TEST_F(RewardedVideoTest, AComponentGoneWithItsSceneHearsNoMoreEvents) {
   start("Both");
   game_->cmd({{"cmd", "load"}, {"scene", "Menu"}});
-  game_->frames(3);  // opened, started, told
+  game_->frames(3);                     // opened, started, told
   EXPECT_TRUE(game_->active(kButton));  // the video loaded before is ready for the new button too
   log();
   game_->cmd({{"cmd", "press"}, {"path", kButton}});

@@ -30,6 +30,8 @@ class AdHandle {
   void load(const AdRequest& request);
   bool isLoaded() const { return slot_->status == AdStatus::Loaded; }
   const AdSlot& slot() const { return *slot_; }
+  // Where events for this advert are posted (a provider of another kind, tests).
+  std::weak_ptr<AdSlot> eventTarget() const { return slot_; }
 
  protected:
   ~AdHandle() = default;
