@@ -152,12 +152,18 @@ void AdScreen::drawBanner(RenderFrame& frame) {
   const glm::vec2 center(screen.x * 0.5f, screen.y - kBannerHeight * 0.5f);
   frame.ui.push_back(
       element(UiKind::Panel, center, {screen.x, kBannerHeight}, "white", {0.98f, 0.78f, 0.18f, 1.0f}));
-  frame.ui.push_back(element(UiKind::Image, {34.0f, center.y}, {52.0f, 19.0f}, "logo"));
-  frame.ui.push_back(label({center.x + 22.0f, center.y}, {screen.x - 90.0f, kBannerHeight},
-                           "Frisbee Shooter: twenty levels of flying discs", 15.0f,
-                           {0.12f, 0.1f, 0.2f, 1.0f}));
+  frame.ui.push_back(element(UiKind::Image, {30.0f, center.y}, {40.0f, 40.0f}, "icon_frisbee"));
+  UiDraw title = label({center.x + 10.0f, center.y + 8.0f}, {screen.x - 90.0f, 22.0f}, "FRISBEE SHOOTER",
+                       17.0f, {0.14f, 0.1f, 0.24f, 1.0f});
+  title.shadow = false;
+  frame.ui.push_back(title);
+  UiDraw tagline = label({center.x + 10.0f, center.y - 11.0f}, {screen.x - 90.0f, 18.0f},
+                         "Twenty levels of flying discs", 13.0f, {0.3f, 0.22f, 0.1f, 1.0f});
+  tagline.shadow = false;
+  tagline.bold = false;
+  frame.ui.push_back(tagline);
   UiDraw tag =
-      label({screen.x - 14.0f, screen.y - 8.0f}, {24.0f, 12.0f}, "Ad", 10.0f, {0.3f, 0.25f, 0.1f, 1.0f});
+      label({screen.x - 16.0f, screen.y - 10.0f}, {24.0f, 14.0f}, "Ad", 11.0f, {0.3f, 0.25f, 0.1f, 1.0f});
   tag.shadow = false;
   frame.ui.push_back(tag);
 }
@@ -166,7 +172,7 @@ void AdScreen::drawFullScreen(RenderFrame& frame) const {
   const glm::vec2 screen(frame.width, frame.height);
   const float midX = screen.x * 0.5f;
   const glm::vec4 light{1.0f, 1.0f, 1.0f, 1.0f};
-  frame.ui.push_back(element(UiKind::Panel, screen * 0.5f, screen, "white", {0.06f, 0.08f, 0.16f, 0.97f}));
+  frame.ui.push_back(element(UiKind::Panel, screen * 0.5f, screen, "white", {0.06f, 0.08f, 0.16f, 1.0f}));
   frame.ui.push_back(
       element(UiKind::Image, {midX, screen.y * 0.5f}, {screen.x - 40.0f, screen.y * 0.55f}, "panel_dark"));
   frame.ui.push_back(

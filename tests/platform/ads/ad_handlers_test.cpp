@@ -1,11 +1,11 @@
 // Handlers are withdrawn with their subscription, also by a handler during a dispatch.
 
+#include "platform/ads/ad_handlers.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <vector>
-
-#include "platform/ads/ad_handlers.h"
 
 namespace fb {
 namespace {

@@ -17,8 +17,10 @@ constexpr glm::vec2 kClose{378.0f, 758.0f};  // the close button's middle, top r
 class AdScreenTest : public ::testing::Test {
  protected:
   AdScreenTest() {
-    for (AdEventKind kind : {AdEventKind::Opened, AdEventKind::Started, AdEventKind::Rewarded, AdEventKind::Closed}) {
-      subscriptions_.push_back(platform_.rewardedVideo().on(kind, [this](const AdEvent& e) { heard_.push_back(e.kind); }));
+    for (AdEventKind kind :
+         {AdEventKind::Opened, AdEventKind::Started, AdEventKind::Rewarded, AdEventKind::Closed}) {
+      subscriptions_.push_back(
+          platform_.rewardedVideo().on(kind, [this](const AdEvent& e) { heard_.push_back(e.kind); }));
     }
     platform_.rewardedVideo().load(AdRequestBuilder().build(), "unit");
     step(1.0);
@@ -51,7 +53,7 @@ TEST_F(AdScreenTest, TheVideoRewardsAfterItsCountdownAndTheCloseButtonClosesIt) 
   EXPECT_EQ(heard_.back(), AdEventKind::Closed);
   EXPECT_EQ(platform_.state().showing, nullptr);
   EXPECT_FALSE(platform_.rewardedVideo().isLoaded());  // used up
-  EXPECT_FALSE(tap(kClose));                            // the game has its touches back
+  EXPECT_FALSE(tap(kClose));                           // the game has its touches back
 }
 
 TEST_F(AdScreenTest, TheBackKeyClosesTheVideoWithoutItsReward) {
@@ -59,7 +61,8 @@ TEST_F(AdScreenTest, TheBackKeyClosesTheVideoWithoutItsReward) {
   step(1.0);
   EXPECT_TRUE(platform_.takeInput({PlatformEvent::Type::BackKey}, kScreen));
   step(0.1);
-  EXPECT_EQ(heard_, (std::vector<AdEventKind>{AdEventKind::Opened, AdEventKind::Started, AdEventKind::Closed}));
+  EXPECT_EQ(heard_,
+            (std::vector<AdEventKind>{AdEventKind::Opened, AdEventKind::Started, AdEventKind::Closed}));
 }
 
 TEST_F(AdScreenTest, OnlyOneFullScreenAdvertAtATime) {

@@ -1,6 +1,8 @@
 // Advert settings: defaults, the data folder's file and environment variables, and values that
 // do not fit.
 
+#include "platform/ads/ad_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "platform/ads/ad_settings.h"
 #include "platform/log/debug_log.h"
 
 namespace fb {

@@ -56,15 +56,15 @@ const NetworkInterface kMobile{"wwan0", true, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReachabilityTable,
-    ::testing::Values(ReachCase{"OnlyLoopback", {kLoopback}, {"lo"}, Reachability::None},
-                      ReachCase{"LocalNetwork", {kLoopback, kEthernet}, {"eth0"}, Reachability::Lan},
-                      ReachCase{"NoDefaultRoute", {kLoopback, kEthernet}, {}, Reachability::None},
-                      ReachCase{"RouteThroughAnotherInterface", {kEthernet}, {"eth1"}, Reachability::None},
-                      ReachCase{"InterfaceDown", {{"eth0", false, false, true}}, {"eth0"}, Reachability::None},
-                      ReachCase{"NoAddress", {{"eth0", true, false, false}}, {"eth0"}, Reachability::None},
-                      ReachCase{"MobileData", {kMobile}, {"wwan0"}, Reachability::Carrier},
-                      ReachCase{"LocalNetworkBeatsMobileData", {kMobile, kEthernet}, {"wwan0", "eth0"},
-                                Reachability::Lan}),
+    ::testing::Values(
+        ReachCase{"OnlyLoopback", {kLoopback}, {"lo"}, Reachability::None},
+        ReachCase{"LocalNetwork", {kLoopback, kEthernet}, {"eth0"}, Reachability::Lan},
+        ReachCase{"NoDefaultRoute", {kLoopback, kEthernet}, {}, Reachability::None},
+        ReachCase{"RouteThroughAnotherInterface", {kEthernet}, {"eth1"}, Reachability::None},
+        ReachCase{"InterfaceDown", {{"eth0", false, false, true}}, {"eth0"}, Reachability::None},
+        ReachCase{"NoAddress", {{"eth0", true, false, false}}, {"eth0"}, Reachability::None},
+        ReachCase{"MobileData", {kMobile}, {"wwan0"}, Reachability::Carrier},
+        ReachCase{"LocalNetworkBeatsMobileData", {kMobile, kEthernet}, {"wwan0", "eth0"}, Reachability::Lan}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ReachabilityMonitor, AnswersFromMemoryAndFollowsTheProbeOnItsOwnThread) {

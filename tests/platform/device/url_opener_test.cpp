@@ -1,6 +1,8 @@
 // The desktop opener is started directly, with the address as its one argument: characters a
 // shell would act on reach it untouched and run nothing.
 
+#include "platform/device/url_opener.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +14,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/device/url_opener.h"
 #include "platform/device/web_address.h"
 
 namespace fb {
@@ -75,22 +76,19 @@ TEST_P(WebAddresses, OnlyHttpAndHttpsWithAHost) {
   EXPECT_EQ(webAddressRefusal(GetParam().address).empty(), GetParam().allowed) << GetParam().address;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, WebAddresses,
-                         ::testing::Values(AddressCase{"https://example.org", true},
-                                           AddressCase{"http://example.org:8080/a?b#c", true},
-                                           AddressCase{"HtTpS://example.org/", true},
-                                           AddressCase{"https://example.org/a;b|c&d$(e)`f`", true},
-                                           AddressCase{"", false}, AddressCase{"file:///etc/passwd", false},
-                                           AddressCase{"FILE:/etc/passwd", false},
-                                           AddressCase{"javascript:alert(1)", false},
-                                           AddressCase{"data:text/html,hi", false},
-                                           AddressCase{"mailto:a@example.org", false},
-                                           AddressCase{"ssh://example.org", false},
-                                           AddressCase{"https:example.org", false}, AddressCase{"https://", false},
-                                           AddressCase{"https:///x", false}, AddressCase{"-https://a.org", false},
-                                           AddressCase{"https://a.org/ b", false},
-                                           AddressCase{"https://a.org/\tb", false},
-                                           AddressCase{"https://a.org/\x7f", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, WebAddresses,
+    ::testing::Values(AddressCase{"https://example.org", true},
+                      AddressCase{"http://example.org:8080/a?b#c", true},
+                      AddressCase{"HtTpS://example.org/", true},
+                      AddressCase{"https://example.org/a;b|c&d$(e)`f`", true}, AddressCase{"", false},
+                      AddressCase{"file:///etc/passwd", false}, AddressCase{"FILE:/etc/passwd", false},
+                      AddressCase{"javascript:alert(1)", false}, AddressCase{"data:text/html,hi", false},
+                      AddressCase{"mailto:a@example.org", false}, AddressCase{"ssh://example.org", false},
+                      AddressCase{"https:example.org", false}, AddressCase{"https://", false},
+                      AddressCase{"https:///x", false}, AddressCase{"-https://a.org", false},
+                      AddressCase{"https://a.org/ b", false}, AddressCase{"https://a.org/\tb", false},
+                      AddressCase{"https://a.org/\x7f", false}));
 
 }  // namespace
 }  // namespace fb
