@@ -7,6 +7,11 @@ namespace fb {
 void DebugLog::line(std::string_view text) {
   std::lock_guard lock(mutex_);
   lines_.emplace_back(text);
+  if (lines_.size() >= 2 * kKeptLines) {
+    const std::size_t dropped = lines_.size() - kKeptLines;
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    firstUntaken_ = firstUntaken_ > dropped ? firstUntaken_ - dropped : 0;
+  }
   if (echo_) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
   }

@@ -12,14 +12,18 @@ namespace fb {
 // and mirrored to standard error when echo is on.
 class DebugLog {
  public:
+  // Some scenes write a line on every frame for as long as they run, so only the newest lines
+  // are kept: at least this many, at most twice as many.
+  static constexpr std::size_t kKeptLines = 50'000;
+
   explicit DebugLog(bool echoToStderr = false) : echo_(echoToStderr) {}
 
   void line(std::string_view text);
 
-  // The lines written since the previous call, oldest first.
+  // The lines written since the previous call, oldest first (of those still kept).
   std::vector<std::string> takeNewLines();
 
-  // Every line written so far, for tests.
+  // Every line still kept, for tests.
   std::vector<std::string> allLines() const;
 
  private:
