@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "platform/ads/ad_field.h"
 #include "platform/ads/ad_handlers.h"
 #include "platform/core/component.h"
 
@@ -37,5 +38,16 @@ class RewardedVideoOffer : public Component {
 
   std::vector<AdSubscription> handlers_;
 };
+
+// The type of a rewarded-video component: its advert reference first, then the fields and
+// actions of `builder`, then the advert button's action.
+template <typename T>
+ComponentType offerType(ComponentTypeBuilder<T>& builder) {
+  ComponentType built = builder.action("ShowRewardsVideo", &T::ShowRewardsVideo).build();
+  built.fields.insert(built.fields.begin(), adField<T>("rewardBasedVideo", [](const T& c) -> const AdHandle* {
+                        return c.rewardedVideoBasedOn();
+                      }));
+  return built;
+}
 
 }  // namespace fb
