@@ -91,11 +91,14 @@ void AdPlatform::apply(AdSlot& slot, const AdEvent& event) {
   }
 }
 
-bool AdPlatform::bannerOnScreen() const {
-  return std::any_of(banners_.begin(), banners_.end(), [](const std::weak_ptr<AdSlot>& weak) {
+std::shared_ptr<AdSlot> AdPlatform::bannerShown() const {
+  for (const auto& weak : banners_) {
     auto banner = weak.lock();
-    return banner && banner->shown && banner->status == AdStatus::Loaded;
-  });
+    if (banner && banner->shown && banner->status == AdStatus::Loaded) {
+      return banner;
+    }
+  }
+  return nullptr;
 }
 
 void AdPlatform::drawOver(RenderFrame& frame) const {

@@ -46,9 +46,10 @@ class AdPlatform {
   // Once a frame on the game thread: the provider's clock, the video countdown, then every
   // queued event to its advert's handlers.
   void frame(double unscaledTime, double unscaledDelta);
-  // A touch taken by a full-screen advert does not reach the game.
+  // A touch taken by an advert (a full-screen one, or a tap on the banner) does not reach the
+  // game.
   bool takeInput(const PlatformEvent& event, glm::vec2 screenSize) {
-    return screen_.takeInput(event, screenSize);
+    return screen_.takeInput(event, screenSize, bannerShown());
   }
   void drawOver(RenderFrame& frame) const;
 
@@ -66,7 +67,8 @@ class AdPlatform {
  private:
   void deliver();
   static void apply(AdSlot& slot, const AdEvent& event);
-  bool bannerOnScreen() const;
+  bool bannerOnScreen() const { return bannerShown() != nullptr; }
+  std::shared_ptr<AdSlot> bannerShown() const;
 
   AdSettings settings_;
   AdEventQueue queue_;

@@ -36,6 +36,10 @@ glm::vec2 closeCenter(glm::vec2 screen) {
   return {screen.x - kCloseMargin - kCloseSize * 0.5f, screen.y - kCloseMargin - kCloseSize * 0.5f};
 }
 
+bool insideBanner(glm::vec2 point, glm::vec2 screen) {
+  return point.y >= screen.y - kBannerHeight && point.y <= screen.y && point.x >= 0.0f && point.x <= screen.x;
+}
+
 bool insideClose(glm::vec2 point, glm::vec2 screen) {
   const glm::vec2 offset = glm::abs(point - closeCenter(screen));
   return offset.x <= kCloseSize * 0.5f && offset.y <= kCloseSize * 0.5f;
@@ -53,7 +57,9 @@ bool AdScreen::show(std::shared_ptr<AdSlot> slot) {
     return false;
   }
   onScreen_ = std::move(slot);
-  onScreen_->status = AdStatus::Showing;
+  if (onScreen_->format != AdFormat::Banner) {
+    onScreen_->status = AdStatus::Showing;  // used up once closed; a banner stays
+  }
   rewarded_ = false;
   closePressed_ = false;
   remaining_ = onScreen_->format == AdFormat::RewardedVideo ? videoSeconds_ : 0.0;
@@ -109,9 +115,10 @@ std::string AdScreen::act(std::string_view action) {
   return "action must be \"watch\", \"skip\" or \"close\"";
 }
 
-bool AdScreen::takeInput(const PlatformEvent& event, glm::vec2 screenSize) {
+bool AdScreen::takeInput(const PlatformEvent& event, glm::vec2 screenSize,
+                         const std::shared_ptr<AdSlot>& banner) {
   if (!onScreen_) {
-    return false;
+    return takeBannerTouch(event, screenSize, banner);
   }
   if (event.type == PlatformEvent::Type::BackKey) {
     close();  // as on a phone: the back key closes the advert (a video without its reward)
@@ -127,6 +134,29 @@ bool AdScreen::takeInput(const PlatformEvent& event, glm::vec2 screenSize) {
       close();
     }
     closePressed_ = false;
+  }
+  return true;
+}
+
+// The first finger's touch that begins on the banner is the banner's until it lifts; lifted on
+// the banner, it opens the house advert behind it.
+bool AdScreen::takeBannerTouch(const PlatformEvent& event, glm::vec2 screenSize,
+                               const std::shared_ptr<AdSlot>& banner) {
+  if (!isTouch(event.type) || event.finger != 0) {
+    return false;
+  }
+  if (event.type == PlatformEvent::Type::TouchDown) {
+    bannerPressed_ = banner && insideBanner(event.position, screenSize);
+    return bannerPressed_;
+  }
+  if (!bannerPressed_) {
+    return false;
+  }
+  if (event.type == PlatformEvent::Type::TouchUp) {
+    bannerPressed_ = false;
+    if (banner && insideBanner(event.position, screenSize)) {
+      show(banner);
+    }
   }
   return true;
 }

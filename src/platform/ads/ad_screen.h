@@ -32,8 +32,9 @@ class AdScreen {
   // The problem, or empty.
   std::string act(std::string_view action);
   // A touch while a full-screen advert is up is the advert's: a tap on its close button closes
-  // it, and so does the back key. True when the event was taken.
-  bool takeInput(const PlatformEvent& event, glm::vec2 screenSize);
+  // it, and so does the back key. A tap on the banner on screen (if any) opens its house advert
+  // full screen. True when the event was taken.
+  bool takeInput(const PlatformEvent& event, glm::vec2 screenSize, const std::shared_ptr<AdSlot>& banner);
   // "interstitial", "rewarded" or null.
   const char* showing() const;
   double secondsToReward() const { return remaining_; }
@@ -41,6 +42,8 @@ class AdScreen {
   void drawOver(RenderFrame& frame, bool bannerOnScreen) const;
 
  private:
+  bool takeBannerTouch(const PlatformEvent& event, glm::vec2 screenSize,
+                       const std::shared_ptr<AdSlot>& banner);
   void reward();
   void close();
   static void drawBanner(RenderFrame& frame);
@@ -52,6 +55,7 @@ class AdScreen {
   double remaining_ = 0.0;
   bool rewarded_ = false;
   bool closePressed_ = false;
+  bool bannerPressed_ = false;  // the first finger went down on the banner
 };
 
 }  // namespace fb

@@ -90,6 +90,32 @@ TEST_F(AdScreenTest, TheAdvertIsDrawnOverTheGameWithACloseButtonAndTheCountdown)
   EXPECT_TRUE(countdown);
 }
 
+TEST(AdBanner, ATapOnTheBannerOpensItsHouseAdvertAndTheCloseButtonReturns) {
+  AdPlatform platform(AdSettings{}, HouseAdClock::PacedByGame);
+  auto banner = platform.createBanner("unit", AdSize::SmartBanner, AdPosition::Top);
+  std::vector<AdEventKind> heard;
+  std::vector<AdSubscription> subscriptions;
+  for (AdEventKind kind : {AdEventKind::Opened, AdEventKind::Closed}) {
+    subscriptions.push_back(banner->on(kind, [&heard](const AdEvent& e) { heard.push_back(e.kind); }));
+  }
+  banner->load(AdRequestBuilder().build());
+  platform.frame(1.0, 1.0);
+  auto tap = [&platform](glm::vec2 point) {
+    const bool down = platform.takeInput({PlatformEvent::Type::TouchDown, 0, point}, kScreen);
+    const bool up = platform.takeInput({PlatformEvent::Type::TouchUp, 0, point}, kScreen);
+    return down && up;
+  };
+  EXPECT_FALSE(tap({210.0f, 775.0f})) << "a hidden banner takes no touch";
+  banner->show();
+  EXPECT_FALSE(tap({210.0f, 700.0f})) << "below the banner the touch is the game's";
+  EXPECT_TRUE(tap({210.0f, 775.0f}));
+  EXPECT_STREQ(platform.state().showing, "interstitial");
+  EXPECT_TRUE(tap(kClose));
+  platform.frame(1.1, 0.1);
+  EXPECT_EQ(heard, (std::vector<AdEventKind>{AdEventKind::Opened, AdEventKind::Closed}));
+  EXPECT_TRUE(banner->visible()) << "the banner stays";
+}
+
 TEST(AdBanner, IsDrawnOnlyWhileShownAndLoaded) {
   AdPlatform platform(AdSettings{}, HouseAdClock::PacedByGame);
   auto banner = platform.createBanner("unit", AdSize::SmartBanner, AdPosition::Top);
