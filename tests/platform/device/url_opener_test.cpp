@@ -61,8 +61,9 @@ TEST_F(UrlOpenerTest, TheAddressIsOneArgumentAndNoShellActsOnIt) {
   EXPECT_FALSE(std::filesystem::exists(marker));
 }
 
-TEST_F(UrlOpenerTest, AMissingOpenerIsNoCrash) {
-  EXPECT_EQ(UrlOpener((dir_ / "no-such-opener").string()).open("https://example.org/"), "");
+TEST_F(UrlOpenerTest, AMissingOpenerIsReported) {
+  EXPECT_NE(UrlOpener((dir_ / "no-such-opener").string()).open("https://example.org/"), "");
+  EXPECT_NE(UrlOpener("no-such-opener-on-the-path").open("https://example.org/"), "");
 }
 
 struct AddressCase {
