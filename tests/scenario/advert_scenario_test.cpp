@@ -22,8 +22,9 @@ class AdvertScenario : public ::testing::Test {
   AdvertScenario() {
     // The real loading scene and first level at their build numbers (2 and 5), stand-ins between.
     for (const char* real : {"Loading", "Lv1"}) {
-      std::filesystem::copy(std::filesystem::path(FRISBEE_ASSET_DIR) / "scenes" / (std::string(real) + ".json"),
-                            build_.dir() / "scenes" / (std::string(real) + ".json"));
+      std::filesystem::copy(
+          std::filesystem::path(FRISBEE_ASSET_DIR) / "scenes" / (std::string(real) + ".json"),
+          build_.dir() / "scenes" / (std::string(real) + ".json"));
     }
     build_.scene("Start", json::array({placePrefab("services")}));
     build_.buildList({"Start", "Menu", "Loading", "Shop", "Select", "Lv1"});
@@ -68,7 +69,7 @@ TEST_F(AdvertScenario, AfterThreeClearedLevelsTheLoadingSceneShowsAHouseAdvertTh
   game_->frames(1);
   EXPECT_EQ(ad()["showing"], nullptr);
   game_->cmd({{"cmd", "until"}, {"scene", "Lv1"}, {"max_seconds", 4}});
-  game_->frames(1);  // the level's first frame
+  game_->frames(1);                          // the level's first frame
   EXPECT_EQ(ad()["banner_visible"], false);  // no banner over a level
   const json state = game_->cmd({{"cmd", "state"}});
   EXPECT_EQ(state["music"], json::array()) << "a level has no music object of the services";
