@@ -102,7 +102,7 @@ std::shared_ptr<AdSlot> AdPlatform::bannerShown() const {
 }
 
 void AdPlatform::drawOver(RenderFrame& frame) const {
-  screen_.drawOver(frame, bannerOnScreen());
+  screen_.drawOver(frame, bannerShown().get());
 }
 
 AdScreenState AdPlatform::state() const {

@@ -36,8 +36,15 @@ glm::vec2 closeCenter(glm::vec2 screen) {
   return {screen.x - kCloseMargin - kCloseSize * 0.5f, screen.y - kCloseMargin - kCloseSize * 0.5f};
 }
 
-bool insideBanner(glm::vec2 point, glm::vec2 screen) {
-  return point.y >= screen.y - kBannerHeight && point.y <= screen.y && point.x >= 0.0f && point.x <= screen.x;
+// The middle of a banner across the whole width at the top or the bottom of the screen.
+glm::vec2 bannerCenter(const AdSlot& banner, glm::vec2 screen) {
+  const float y = banner.position == AdPosition::Top ? screen.y - kBannerHeight * 0.5f : kBannerHeight * 0.5f;
+  return {screen.x * 0.5f, y};
+}
+
+bool insideBanner(const AdSlot& banner, glm::vec2 point, glm::vec2 screen) {
+  return std::abs(point.y - bannerCenter(banner, screen).y) <= kBannerHeight * 0.5f && point.x >= 0.0f &&
+         point.x <= screen.x;
 }
 
 bool insideClose(glm::vec2 point, glm::vec2 screen) {
@@ -146,7 +153,7 @@ bool AdScreen::takeBannerTouch(const PlatformEvent& event, glm::vec2 screenSize,
     return false;
   }
   if (event.type == PlatformEvent::Type::TouchDown) {
-    bannerPressed_ = banner && insideBanner(event.position, screenSize);
+    bannerPressed_ = banner && insideBanner(*banner, event.position, screenSize);
     return bannerPressed_;
   }
   if (!bannerPressed_) {
@@ -154,7 +161,7 @@ bool AdScreen::takeBannerTouch(const PlatformEvent& event, glm::vec2 screenSize,
   }
   if (event.type == PlatformEvent::Type::TouchUp) {
     bannerPressed_ = false;
-    if (banner && insideBanner(event.position, screenSize)) {
+    if (banner && insideBanner(*banner, event.position, screenSize)) {
       show(banner);
     }
   }
@@ -168,18 +175,18 @@ const char* AdScreen::showing() const {
   return onScreen_->format == AdFormat::RewardedVideo ? "rewarded" : "interstitial";
 }
 
-void AdScreen::drawOver(RenderFrame& frame, bool bannerOnScreen) const {
-  if (bannerOnScreen) {
-    drawBanner(frame);
+void AdScreen::drawOver(RenderFrame& frame, const AdSlot* banner) const {
+  if (banner) {
+    drawBanner(frame, *banner);
   }
   if (onScreen_) {
     drawFullScreen(frame);
   }
 }
 
-void AdScreen::drawBanner(RenderFrame& frame) {
+void AdScreen::drawBanner(RenderFrame& frame, const AdSlot& banner) {
   const glm::vec2 screen(frame.width, frame.height);
-  const glm::vec2 center(screen.x * 0.5f, screen.y - kBannerHeight * 0.5f);
+  const glm::vec2 center = bannerCenter(banner, screen);
   frame.ui.push_back(
       element(UiKind::Panel, center, {screen.x, kBannerHeight}, "white", {0.98f, 0.78f, 0.18f, 1.0f}));
   frame.ui.push_back(element(UiKind::Image, {30.0f, center.y}, {40.0f, 40.0f}, "icon_frisbee"));

@@ -39,14 +39,15 @@ class AdScreen {
   const char* showing() const;
   double secondsToReward() const { return remaining_; }
 
-  void drawOver(RenderFrame& frame, bool bannerOnScreen) const;
+  // The banner on screen, if any, and the full-screen advert, if any.
+  void drawOver(RenderFrame& frame, const AdSlot* banner) const;
 
  private:
   bool takeBannerTouch(const PlatformEvent& event, glm::vec2 screenSize,
                        const std::shared_ptr<AdSlot>& banner);
   void reward();
   void close();
-  static void drawBanner(RenderFrame& frame);
+  static void drawBanner(RenderFrame& frame, const AdSlot& banner);
   void drawFullScreen(RenderFrame& frame) const;
 
   AdEventQueue& queue_;

@@ -116,6 +116,20 @@ TEST(AdBanner, ATapOnTheBannerOpensItsHouseAdvertAndTheCloseButtonReturns) {
   EXPECT_TRUE(banner->visible()) << "the banner stays";
 }
 
+TEST(AdBanner, ABottomBannerIsDrawnAndTappedAtTheBottom) {
+  AdPlatform platform(AdSettings{}, HouseAdClock::PacedByGame);
+  auto banner = platform.createBanner("unit", AdSize::SmartBanner, AdPosition::Bottom);
+  banner->load(AdRequestBuilder().build());
+  banner->show();
+  platform.frame(1.0, 1.0);
+  RenderFrame frame;
+  platform.drawOver(frame);
+  ASSERT_FALSE(frame.ui.empty());
+  EXPECT_FLOAT_EQ(frame.ui.front().center.y, 25.0f);
+  EXPECT_FALSE(platform.takeInput({PlatformEvent::Type::TouchDown, 0, {210.0f, 775.0f}}, kScreen));
+  EXPECT_TRUE(platform.takeInput({PlatformEvent::Type::TouchDown, 0, {210.0f, 20.0f}}, kScreen));
+}
+
 TEST(AdBanner, IsDrawnOnlyWhileShownAndLoaded) {
   AdPlatform platform(AdSettings{}, HouseAdClock::PacedByGame);
   auto banner = platform.createBanner("unit", AdSize::SmartBanner, AdPosition::Top);
