@@ -172,6 +172,32 @@ TEST_F(RewardedVideoTest, AComponentGoneWithItsSceneHearsNoMoreEvents) {
   EXPECT_EQ(count(log(), "HandleRewardBasedVideoOpened event received"), 1);
 }
 
+// The menu places the prefab with its own payment before TUTUPon on the claim button; here a web
+// link of the scene stands in for the menu's RewardsCoins.
+TEST_F(RewardedVideoTest, TheClaimButtonCanCallAComponentOfTheSceneBeforeClosing) {
+  const json claim = {
+      {"ui",
+       {{"button",
+         {{"on_click",
+           json::array(
+               {{{"target", "/Payer"}, {"component", "OpenWeb"}, {"action", "OpenLINK"}},
+                {{"target", "VideoOffer"}, {"component", "IklanTombolVideo"}, {"action", "TUTUPon"}}})}}}}}};
+  build_.scene("Paying",
+               json::array({{{"name", "Payer"},
+                             {"components",
+                              json::array({{{"type", "OpenWeb"}, {"URL", "https://example.org/paid"}}})}},
+                            {{"prefab", "reward_video"}, {"overrides", {{"RewardPanel/Claim", claim}}}}}));
+  build_.buildList({"Paying"});
+  start("Paying");
+  game_->cmd({{"cmd", "press"}, {"path", kButton}});
+  game_->cmd({{"cmd", "ad"}, {"action", "watch"}});
+  game_->frames(2);
+  ASSERT_TRUE(game_->active(kPanel));
+  game_->cmd({{"cmd", "press"}, {"path", "RewardVideo/RewardPanel/Claim"}});
+  EXPECT_EQ(game_->cmd({{"cmd", "state"}})["opened_urls"], json::array({"https://example.org/paid"}));
+  EXPECT_FALSE(flag());
+}
+
 TEST_F(RewardedVideoTest, ASceneWithRewardsClearsAnUnclaimedReward) {
   start("Menu");
   game_->cmd({{"cmd", "press"}, {"path", kButton}});
