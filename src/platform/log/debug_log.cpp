@@ -13,8 +13,21 @@ void DebugLog::line(std::string_view text) {
     firstUntaken_ = firstUntaken_ > dropped ? firstUntaken_ - dropped : 0;
   }
   if (echo_) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    echo(text);
   }
+}
+
+void DebugLog::echo(std::string_view text) {
+  if (text == lastEchoed_) {
+    ++repeats_;
+    return;
+  }
+  if (repeats_ > 0) {
+    std::fprintf(stderr, repeats_ == 1 ? "(%zu more time)\n" : "(%zu more times)\n", repeats_);
+    repeats_ = 0;
+  }
+  lastEchoed_ = text;
+  std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
 }
 
 std::vector<std::string> DebugLog::takeNewLines() {

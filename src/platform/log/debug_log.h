@@ -9,7 +9,8 @@ namespace fb {
 
 // The debug log: plain text lines, no level, prefix or time stamp. Lines written by any thread
 // (the store's writer logs from its own) are kept in order for the script mode's `log` command
-// and mirrored to standard error when echo is on.
+// and mirrored to standard error when echo is on. A line written again and again (some adverts
+// log on every frame) is mirrored once, and how often it came is said when another line comes.
 class DebugLog {
  public:
   // Some scenes write a line on every frame for as long as they run, so only the newest lines
@@ -27,7 +28,11 @@ class DebugLog {
   std::vector<std::string> allLines() const;
 
  private:
+  void echo(std::string_view text);
+
   bool echo_;
+  std::string lastEchoed_;
+  std::size_t repeats_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
   std::size_t firstUntaken_ = 0;

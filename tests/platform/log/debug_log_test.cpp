@@ -37,5 +37,18 @@ TEST(DebugLog, OnlyTheNewestLinesAreKept) {
   EXPECT_EQ(fresh.back(), std::to_string(written - 1));
 }
 
+TEST(DebugLog, AnEchoedLineWrittenAgainAndAgainIsMirroredOnceWithItsCount) {
+  DebugLog log(true);
+  ::testing::internal::CaptureStderr();
+  log.line("start");
+  for (int i = 0; i < 5; ++i) {
+    log.line("every frame");
+  }
+  log.line("start");
+  const std::string echoed = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(echoed, "start\nevery frame\n(4 more times)\nstart\n");
+  EXPECT_EQ(log.allLines().size(), 7u);  // all kept for the script mode
+}
+
 }  // namespace
 }  // namespace fb
