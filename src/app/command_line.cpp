@@ -35,6 +35,7 @@ const char* usageText() {
          "                        the share of frisbees hit\n"
          "  --check-scenes        check every scene of the build and report problems\n"
          "  --data-dir DIR        keep saved progress in DIR (default: the user's data folder)\n"
+         "  --assets DIR          read build.json, scenes and prefabs from DIR (default: the game's)\n"
          "  --seed N              seed of every random draw (default 1)\n"
          "  --fps N               frames per second of game time in scripts, screenshots and headless\n"
          "                        runs (default 60)\n"
@@ -87,6 +88,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text))
         break;
       options.dataDir = text;
+    } else if (flag == "--assets") {
+      if (!value(text))
+        break;
+      options.assetDir = text;
     } else if (flag == "--scene") {
       if (!value(text))
         break;

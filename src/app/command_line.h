@@ -11,6 +11,7 @@ struct CommandLine {
   bool headless = false;
   std::optional<std::string> script;  // a file, or "-" for standard input
   std::optional<std::string> dataDir;
+  std::optional<std::string> assetDir;
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
   std::string scene;  // opened first instead of the first scene of the build

@@ -7,10 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ads/ad_platform.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
-#include "platform/device/device.h"
+#include "platform/device/desktop_device.h"
 #include "platform/log/debug_log.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/scene_library.h"
@@ -23,6 +24,11 @@ struct GameOptions {
   std::optional<std::filesystem::path> dataDir;  // none: progress is kept in memory only
   std::uint64_t seed = 1;
   bool echoLog = false;  // mirror the debug log to standard error
+  // The desktop game a player plays: the machine's own reachability and browser, and adverts
+  // answered in real time as the advert settings say. Otherwise (scripts, tests, tools) the
+  // device only records what it is asked and adverts are answered in game time, the same way
+  // every run.
+  bool desktopServices = false;
 };
 
 void registerGameComponents(ComponentRegistry& registry);
@@ -38,7 +44,10 @@ class GameSession {
   Engine& engine() { return *engine_; }
   ProgressStore& store() { return *store_; }
   DebugLog& log() { return log_; }
+  // The device scripts and tests steer; the engine's own unless desktopServices is on.
   HeadlessDevice& device() { return device_; }
+  Device& platformDevice() { return *platformDevice_; }
+  AdPlatform& ads() { return *ads_; }
   RandomSource& random() { return random_; }
   RecordingAudio& recordedAudio() { return recordedAudio_; }
   SceneLibrary& scenes() { return *scenes_; }
@@ -53,6 +62,9 @@ class GameSession {
   std::unique_ptr<ProgressStore> store_;
   RecordingAudio recordedAudio_;
   HeadlessDevice device_;
+  std::unique_ptr<DesktopDevice> desktopDevice_;
+  Device* platformDevice_ = &device_;
+  std::unique_ptr<AdPlatform> ads_;
   RandomSource random_;
   ComponentRegistry registry_;
   std::unique_ptr<SceneLibrary> scenes_;

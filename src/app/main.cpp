@@ -19,13 +19,19 @@ using namespace fb;
 GameOptions gameOptions(const CommandLine& options) {
   GameOptions game;
   game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
+  if (options.assetDir) {
+    game.assetDir = *options.assetDir;
+  }
   game.seed = options.seed;
   game.echoLog = true;
   return game;
 }
 
-int checkScenes() {
+int checkScenes(const CommandLine& command) {
   GameOptions options;
+  if (command.assetDir) {
+    options.assetDir = *command.assetDir;
+  }
   GameSession game(options);
   if (!game.problem().empty()) {
     std::cerr << game.problem() << '\n';
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.checkScenes) {
-    return checkScenes();
+    return checkScenes(options);
   }
   if (options.bench) {
     return runPeerBench(*options.bench, std::cout);

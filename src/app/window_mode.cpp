@@ -113,13 +113,15 @@ int runWindow(const CommandLine& options, const GameOptions& gameOptions) {
   const Mode mode = modeOf(options);
   // Declared before the game, whose engine holds it until the end.
   MixerAudio audio;
-  GameSession game(gameOptions, mode == Mode::Play ? &audio : nullptr);
+  GameOptions playOptions = gameOptions;
+  playOptions.desktopServices = mode == Mode::Play;
+  GameSession game(playOptions, mode == Mode::Play ? &audio : nullptr);
   if (!game.problem().empty()) {
     std::cerr << "frisbee: " << game.problem() << '\n';
     return 1;
   }
   const glm::ivec2 format = storedScreenFormat(game.store());
-  game.device().requestResolution(format.x, format.y, options.fullscreen);
+  game.platformDevice().requestResolution(format.x, format.y, options.fullscreen);
 
   WindowOptions windowOptions;
   windowOptions.gameWidth = format.x;

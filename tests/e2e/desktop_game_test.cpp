@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -426,6 +427,77 @@ TEST_F(DesktopGameTest, FromTheFirstSceneThroughALevelTheShopAndTheGunChoice) {
   const Picture picture = Picture::load(shop);
   ASSERT_EQ(picture.width, 420);
   EXPECT_GT(picture.distinctColours(), 100) << "the shop is drawn";
+}
+
+// A build of its own for the services and adverts: "Start" holds the real services prefab,
+// then stand-ins up to build number 2, where the full-screen advert may appear.
+fs::path servicesBuild(const fs::path& into) {
+  const fs::path assets = into / "assets";
+  fs::create_directories(assets / "scenes");
+  fs::copy(fs::path(FRISBEE_ASSET_DIR) / "prefabs", assets / "prefabs");
+  const json camera{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"camera", json::object()}};
+  const std::vector<std::string> names{"Start", "Menu", "Loading", "Shop"};
+  for (const auto& name : names) {
+    json objects = json::array({camera});
+    if (name == "Start") {
+      objects.push_back({{"prefab", "services"}});
+    }
+    std::ofstream(assets / "scenes" / (name + ".json")) << json{{"objects", objects}}.dump();
+  }
+  std::ofstream(assets / "build.json") << json{{"scenes", names}}.dump();
+  return assets;
+}
+
+bool isPaleText(glm::ivec3 c) {
+  return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+// Escape is the back key: it pauses the game, which says so over the dimmed picture, and resumes
+// it. Three levels cleared of every frisbee later the loading scene shows a house advert, and its
+// close button returns to the game.
+TEST_F(DesktopGameTest, EscapePausesAndResumesAndAHouseAdvertClosesWithItsButton) {
+  const fs::path assets = servicesBuild(dataDir_);
+  startGame({"--script", "-", "--assets", assets.string()});
+  send({{"cmd", "frames"}, {"n", 2}});
+  ASSERT_NO_FATAL_FAILURE(findWindow());
+  const glm::vec2 middle = kGameSize * 0.5f + glm::vec2(0.0f, 22.0f);  // where "PAUSED" is written
+
+  const fs::path running = dataDir_ / "running.png";
+  send({{"cmd", "screenshot"}, {"file", running.string()}});
+  xdotool({"key", "Escape"});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["time_scale"], 0.0) << "Escape paused the game";
+  const fs::path paused = dataDir_ / "paused.png";
+  send({{"cmd", "screenshot"}, {"file", paused.string()}});
+  send({{"cmd", "log"}});
+  xdotool({"key", "Escape"});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["time_scale"], 1.0) << "Escape resumed it";
+  EXPECT_EQ(send({{"cmd", "log"}})["lines"].front(), "high");
+
+  send({{"cmd", "run"}, {"seconds", 1}});  // the house advert is ready after half a second
+  send({{"cmd", "store_set"}, {"key", "Playon"}, {"int", 3}});
+  send({{"cmd", "load"}, {"scene", "Loading"}});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["ad"]["showing"], "interstitial");
+  const fs::path advert = dataDir_ / "advert.png";
+  send({{"cmd", "screenshot"}, {"file", advert.string()}});
+  clickAt({378, 758});  // the close button, top right
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["ad"]["showing"], nullptr) << "the close button closed the advert";
+  EXPECT_EQ(send({{"cmd", "store"}})["values"]["Playon"], json({{"int", 0}}));
+  send({{"cmd", "quit"}});
+  EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
+
+  const Picture before = Picture::load(running);
+  const Picture during = Picture::load(paused);
+  const Picture shown = Picture::load(advert);
+  EXPECT_LT(before.count(middle, {60, 18}, isPaleText), 20) << "nothing written in the middle while running";
+  EXPECT_GT(during.count(middle, {60, 18}, isPaleText), 150) << "\"PAUSED\" written over the paused game";
+  EXPECT_LT(glm::length(during.mean({40, 200}, {30, 100})), glm::length(before.mean({40, 200}, {30, 100})))
+      << "the paused game is dimmed";
+  EXPECT_GT(shown.count({378, 758}, {20, 20}, isBlue), 300) << "the advert's close button is drawn";
+  EXPECT_GT(shown.distinctColours(), 50) << "the house advert is a picture, not a blank frame";
 }
 
 TEST(DesktopGameWithoutDisplay, SaysSoAndPlaysTheDemoHeadlessly) {

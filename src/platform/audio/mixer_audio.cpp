@@ -196,6 +196,9 @@ bool MixerAudio::isOpen() const {
 
 void MixerAudio::startLoop(std::uint64_t voice, const std::string& clip) {
   if (!impl_->opened) {
+    // Music shown before the device opens waits for it, as for its clip to be made.
+    std::lock_guard lock(impl_->mutex);
+    impl_->loops[voice].clip = clip;
     return;
   }
   std::lock_guard lock(impl_->mutex);
@@ -222,6 +225,8 @@ void MixerAudio::startLoop(std::uint64_t voice, const std::string& clip) {
 
 void MixerAudio::stopLoop(std::uint64_t voice) {
   if (!impl_->opened) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->loops.erase(voice);
     return;
   }
   std::lock_guard lock(impl_->mutex);
@@ -252,10 +257,11 @@ void MixerAudio::playOnce(const std::string& clip) {
 }
 
 void MixerAudio::setPaused(bool paused) {
+  std::lock_guard lock(impl_->mutex);
   if (!impl_->opened) {
+    impl_->paused = paused;  // what opens later starts paused
     return;
   }
-  std::lock_guard lock(impl_->mutex);
   impl_->paused = paused;
   if (paused) {
     Mix_Pause(-1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ads/ad_platform.h"
 #include "platform/core/camera_math.h"
 #include "platform/core/object_builder.h"
 #include "platform/core/render_frame_builder.h"
@@ -25,7 +26,9 @@ Engine::Engine(const ComponentRegistry& registry, SceneSource& scenes, EngineSer
     : Game({services.store, services.log, services.device, services.random}, sequences_),
       registry_(registry),
       scenes_(scenes),
-      services_(services) {}
+      services_(services),
+      ownAds_(services.ads ? nullptr : std::make_unique<AdPlatform>(AdSettings{}, HouseAdClock::PacedByGame)),
+      ads_(services.ads ? services.ads : ownAds_.get()) {}
 
 Engine::~Engine() {
   engineSequences_.cancelAll();
@@ -82,10 +85,14 @@ void Engine::deliverEvents() {
         }
         break;
       default:
-        input_.receive(event);
+        // A full-screen advert on top takes the touches meant for what lies under it.
+        if (!ads_->takeInput(event, glm::vec2(screenSize_))) {
+          input_.receive(event);
+        }
         break;
     }
   }
+  ads_->frame(clock_.unscaledTime, clock_.unscaledDelta);
   frameInput_ = input_.nextFrame();
   buttonTaps_.follow(frameInput_, screenSize_);
 }

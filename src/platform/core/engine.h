@@ -4,6 +4,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 namespace fb {
 
+class AdPlatform;
 class AudioBackend;
 class DebugLog;
 class Device;
@@ -38,6 +40,7 @@ struct EngineServices {
   AudioBackend& audio;
   Device& device;
   RandomSource& random;
+  AdPlatform* ads = nullptr;  // none: the engine keeps house adverts paced by its own clock
 };
 
 // The loop and the owner of the world. What components may ask of it is the Game interface;
@@ -132,6 +135,8 @@ class Engine final : public Game {
   // ---- input and services
   const InputState& input() const override { return frameInput_; }
   AudioBackend& audio() { return services_.audio; }
+  AdPlatform& ads() override { return *ads_; }
+  const AdPlatform& ads() const { return *ads_; }
   const ComponentRegistry& registry() const { return registry_; }
 
   // Observers of platform events other than input (lifecycle); the app wires the store flush.
@@ -154,6 +159,8 @@ class Engine final : public Game {
   const ComponentRegistry& registry_;
   SceneSource& scenes_;
   EngineServices services_;
+  std::unique_ptr<AdPlatform> ownAds_;
+  AdPlatform* ads_;
   World world_;
   PhysicsSync physicsSync_{world_};
   UiControls ui_{world_, services_.log};

@@ -15,6 +15,7 @@
 
 namespace fb {
 
+class AdPlatform;
 class DebugLog;
 class Device;
 class PhysicsWorld;
@@ -112,6 +113,8 @@ class Game {
   virtual bool audioPaused() const = 0;
 
   // ---- services
+  // The banner, full-screen and rewarded-video adverts; their events arrive between frame steps.
+  virtual AdPlatform& ads() = 0;
   ProgressStore& store() { return services_.store; }
   DebugLog& log() { return services_.log; }
   Device& device() { return services_.device; }

@@ -73,7 +73,7 @@ void buildRenderFrame(const World& world, const FrameLook& look, RenderFrame& fr
     frame.camera.position = camera->position();
     frame.camera.clearColor = camera->camera->clearColor;
   }
-  world.forEachObject([&](const GameObject& object) {
+  world.forEachObjectKeptOnTop([&](const GameObject& object) {
     if (!(object.mesh || object.ui) || !object.activeInHierarchy()) {
       return;
     }

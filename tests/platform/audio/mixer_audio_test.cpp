@@ -35,6 +35,12 @@ class DiskAudioTest : public ::testing::Test {
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    if (openAtStart_) {
+      openDevice();
+    }
+  }
+
+  void openDevice() {
     if (!audio_.open(log_)) {
       GTEST_SKIP() << "SDL's disk audio driver is not available: " << lastLine();
     }
@@ -83,10 +89,34 @@ class DiskAudioTest : public ::testing::Test {
     return false;
   }
 
+  bool openAtStart_ = true;
   fs::path file_;
   DebugLog log_;
   MixerAudio audio_;
 };
+
+// The desktop game opens the sound device after its first frame; what the game asked for before
+// then is what it hears.
+class DiskAudioOpenedLateTest : public DiskAudioTest {
+ protected:
+  DiskAudioOpenedLateTest() { openAtStart_ = false; }
+};
+
+TEST_F(DiskAudioOpenedLateTest, MusicAndThePauseAskedForBeforeTheDeviceOpensAreKept) {
+  audio_.startLoop(1, "music_menu");
+  audio_.startLoop(2, "music_play");
+  audio_.stopLoop(2);
+  audio_.setPaused(true);
+  ASSERT_NO_FATAL_FAILURE(openDevice());
+  if (IsSkipped()) {
+    return;
+  }
+  EXPECT_FALSE(soundInNext(6)) << "still paused";
+  audio_.setPaused(false);
+  EXPECT_TRUE(soundInNext(6)) << "the music asked for before the device opened plays";
+  audio_.stopLoop(1);
+  EXPECT_FALSE(soundInNext(6)) << "and only that one";
+}
 
 TEST_F(DiskAudioTest, AShownTrackSoundsPausesAndResumesAndStopsWhenHidden) {
   EXPECT_FALSE(soundInNext(3)) << "nothing plays before a voice starts";
