@@ -81,9 +81,9 @@ DiscBoxContact::CreateFunc::CreateFunc(btCollisionAlgorithmCreateFunc* bulletRou
   m_swapped = discSecond;
 }
 
-btCollisionAlgorithm* DiscBoxContact::CreateFunc::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                                           const btCollisionObjectWrapper* body0,
-                                                                           const btCollisionObjectWrapper* body1) {
+btCollisionAlgorithm* DiscBoxContact::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* body0,
+    const btCollisionObjectWrapper* body1) {
   void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(DiscBoxContact));
   return new (memory) DiscBoxContact(info, body0, body1, fallback, m_swapped);
 }
@@ -108,7 +108,8 @@ void DiscBoxContact::getAllContactManifolds(btManifoldArray& manifolds) {
   manifolds.push_back(manifold_);
 }
 
-void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
+                                      const btCollisionObjectWrapper* body1,
                                       const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
   const btCollisionObjectWrapper* discWrap = discSecond_ ? body1 : body0;
   const btCollisionObjectWrapper* boxWrap = discSecond_ ? body0 : body1;
@@ -181,15 +182,15 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0, con
 
 // The solver starts each step from the impulses of the step before (warm starting); a new point
 // at the place of an old one takes its impulses over.
-void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVector3& worldNormal, btScalar reach,
-                                   btManifoldResult* result) {
+void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVector3& worldNormal,
+                                   btScalar reach, btManifoldResult* result) {
   std::array<SavedPoint, 4> saved;
   const int savedCount = usedFallback_ ? 0 : manifold_->getNumContacts();
   for (int i = 0; i < savedCount; ++i) {
     const btManifoldPoint& old = manifold_->getContactPoint(i);
-    saved[static_cast<std::size_t>(i)] = SavedPoint{old.m_localPointA, old.m_appliedImpulse,
-                                                    old.m_appliedImpulseLateral1, old.m_appliedImpulseLateral2,
-                                                    old.getLifeTime()};
+    saved[static_cast<std::size_t>(i)] =
+        SavedPoint{old.m_localPointA, old.m_appliedImpulse, old.m_appliedImpulseLateral1,
+                   old.m_appliedImpulseLateral2, old.getLifeTime()};
   }
   manifold_->clearManifold();
   manifold_->setContactBreakingThreshold(reach);
