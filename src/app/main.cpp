@@ -8,20 +8,11 @@
 #include "app/game.h"
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
-#include "app/window_mode.h"
-#include "platform/device/user_data_dir.h"
+#include "platform/process/sibling_program.h"
 
 namespace {
 
 using namespace fb;
-
-GameOptions gameOptions(const CommandLine& options) {
-  GameOptions game;
-  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
-  game.seed = options.seed;
-  game.echoLog = true;
-  return game;
-}
 
 int checkScenes() {
   GameOptions options;
@@ -39,7 +30,7 @@ int checkScenes() {
 }
 
 int runHeadlessScript(const CommandLine& options) {
-  Game game(gameOptions(options));
+  Game game(gameOptionsFor(options));
   if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
     std::cerr << problem << '\n';
     return 1;
@@ -83,5 +74,8 @@ int main(int argc, char** argv) {
     demo.framesPerSecond = options.framesPerSecond;
     return options.balance ? runBalancing(demo, std::cout) : runDemo(demo, std::cout);
   }
-  return runWindow(options, gameOptions(options));
+  // The window program is this one with the desktop libraries linked in.
+  const std::string problem = replaceWithSibling("frisbee-window", argv);
+  std::cerr << "frisbee: " << problem << "; --headless runs without it\n";
+  return 1;
 }

@@ -29,7 +29,8 @@ class ThrownFrisbees : public testing::Test {
   // As a launcher throws: a copy of the template at its muzzle, pushed along its forward.
   ObjectRef throwOne() {
     const ShootOBJ* shooter = launcher_->component<ShootOBJ>();
-    const ObjectRef copy = engine().instantiate(shooter->projectile, launcher_->position(), glm::quat(1, 0, 0, 0));
+    const ObjectRef copy =
+        engine().instantiate(shooter->projectile, launcher_->position(), glm::quat(1, 0, 0, 0));
     engine().addForce(copy, launcher_->forward() * shooter->Speed);
     return copy;
   }
