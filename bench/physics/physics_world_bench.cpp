@@ -26,6 +26,7 @@ ColliderDef frisbeeCollider() {
   ColliderDef def;
   def.shape = ColliderShape::Cylinder;
   def.size = {0.135f, 0.025f, 0.0f};
+  def.group = "frisbees";  // thrown discs pass through one another, as the game's do
   return def;
 }
 

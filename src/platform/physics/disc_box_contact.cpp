@@ -15,9 +15,10 @@
 namespace fb {
 namespace {
 
-// A disc whose axis is closer than this (as a cosine) to lying in the face stands on its rim:
-// the side of the disc touches, not a cap, and Bullet's routine answers.
-constexpr btScalar kLeastFacing = 0.3f;
+// A disc whose axis is closer than this (as a cosine) to lying in the face is on its rim: the
+// line across its side from cap to cap is what touches, so the far cap's nearest rim point
+// takes the place of the near cap's furthest one.
+constexpr btScalar kOnItsRim = 0.7f;
 // Below this tilt (as a sine) the disc counts as flat: its rim points are fixed in the disc, so
 // the same points come back every step and keep what the solver learnt about them.
 constexpr btScalar kFlat = 0.01f;
@@ -93,7 +94,6 @@ DiscBoxContact::DiscBoxContact(const btCollisionAlgorithmConstructionInfo& info,
                                btCollisionAlgorithmCreateFunc* fallback, bool discSecond)
     : btActivatingCollisionAlgorithm(info, body0, body1), fallbackCreate_(fallback), discSecond_(discSecond) {
   manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-  bulletThreshold_ = manifold_->getContactBreakingThreshold();
 }
 
 DiscBoxContact::~DiscBoxContact() {
@@ -128,10 +128,6 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
   btVector3 normal(0, 0, 0);
   normal[face.axis] = face.sign;
   const btScalar facing = axis[face.axis] * face.sign;
-  if (std::abs(facing) < kLeastFacing) {
-    runFallback(body0, body1, dispatchInfo, result);
-    return;
-  }
 
   // How far the disc's lowest rim point can come towards the face in this step.
   const btVector3 worldNormal = boxPose.getBasis() * normal;
@@ -151,14 +147,17 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
   }
 
   // The cap that faces the box, and its rim points: the one nearest the face (for a tilted disc),
-  // a quarter turn either side and the far one.
-  const btVector3 capCentre = centre - (facing > 0.0f ? halfHeight : -halfHeight) * axis;
+  // a quarter turn either side and the far one (or, on its rim, the other cap's nearest).
+  const btVector3 toCap = (facing > 0.0f ? halfHeight : -halfHeight) * axis;
+  const btVector3 capCentre = centre - toCap;
   btVector3 down = facing * axis - normal;
   const btScalar tilt = down.length();
   down = tilt > kFlat ? down / tilt : discInBox.getColumn(0);
   const btVector3 across = axis.cross(down);
+  const btVector3 fourth =
+      std::abs(facing) < kOnItsRim ? centre + toCap + radius * down : capCentre - radius * down;
   const std::array<btVector3, 4> rim{capCentre + radius * down, capCentre + radius * across,
-                                     capCentre - radius * across, capCentre - radius * down};
+                                     capCentre - radius * across, fourth};
 
   std::array<RimPoint, 4> points{};
   int count = 0;
@@ -177,13 +176,15 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
     onFace[face.axis] = face.sign * boxHalf[face.axis];
     points[static_cast<std::size_t>(count++)] = RimPoint{boxPose * point, boxPose * onFace, distance};
   }
-  replacePoints(points.data(), count, worldNormal, reach, result);
+  replacePoints(points.data(), count, worldNormal, discWrap->getCollisionObject());
 }
 
-// The solver starts each step from the impulses of the step before (warm starting); a new point
-// at the place of an old one takes its impulses over.
+// The points go into the manifold as they are: Bullet's own way in (btManifoldResult) would
+// merge points nearer each other than the reach of a fast disc. The solver starts each step from
+// the impulses of the step before (warm starting); a new point at the place of an old one takes
+// its impulses over.
 void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVector3& worldNormal,
-                                   btScalar reach, btManifoldResult* result) {
+                                   const btCollisionObject* disc) {
   std::array<SavedPoint, 4> saved;
   const int savedCount = usedFallback_ ? 0 : manifold_->getNumContacts();
   for (int i = 0; i < savedCount; ++i) {
@@ -193,27 +194,34 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
                    old.m_appliedImpulseLateral2, old.getLifeTime()};
   }
   manifold_->clearManifold();
-  manifold_->setContactBreakingThreshold(reach);
   usedFallback_ = false;
+  const btCollisionObject* first = manifold_->getBody0();
+  const btCollisionObject* second = manifold_->getBody1();
+  const bool discFirst = first == disc;
+  const btVector3 normalOnSecond = discFirst ? worldNormal : -worldNormal;
   for (int i = 0; i < count; ++i) {
-    if (discSecond_) {
-      result->addContactPoint(-worldNormal, points[i].onDisc, points[i].distance);
-    } else {
-      result->addContactPoint(worldNormal, points[i].onFace, points[i].distance);
-    }
-  }
-  for (int i = 0; i < manifold_->getNumContacts(); ++i) {
-    btManifoldPoint& fresh = manifold_->getContactPoint(i);
+    const btVector3& onFirst = discFirst ? points[i].onDisc : points[i].onFace;
+    const btVector3& onSecond = discFirst ? points[i].onFace : points[i].onDisc;
+    btManifoldPoint point(first->getWorldTransform().invXform(onFirst),
+                          second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
+    point.m_positionWorldOnA = onFirst;
+    point.m_positionWorldOnB = onSecond;
+    point.m_combinedFriction = btManifoldResult::calculateCombinedFriction(first, second);
+    point.m_combinedRestitution = btManifoldResult::calculateCombinedRestitution(first, second);
+    point.m_combinedRollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
+    point.m_combinedSpinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
+    btPlaneSpace1(normalOnSecond, point.m_lateralFrictionDir1, point.m_lateralFrictionDir2);
     for (int j = 0; j < savedCount; ++j) {
       const SavedPoint& old = saved[static_cast<std::size_t>(j)];
-      if ((old.localA - fresh.m_localPointA).length2() < kSamePoint * kSamePoint) {
-        fresh.m_appliedImpulse = old.impulse;
-        fresh.m_appliedImpulseLateral1 = old.lateral1;
-        fresh.m_appliedImpulseLateral2 = old.lateral2;
-        fresh.m_lifeTime = old.lifeTime + 1;
+      if ((old.localA - point.m_localPointA).length2() < kSamePoint * kSamePoint) {
+        point.m_appliedImpulse = old.impulse;
+        point.m_appliedImpulseLateral1 = old.lateral1;
+        point.m_appliedImpulseLateral2 = old.lateral2;
+        point.m_lifeTime = old.lifeTime + 1;
         break;
       }
     }
+    manifold_->addManifoldPoint(point);
   }
 }
 
@@ -228,7 +236,6 @@ void DiscBoxContact::runFallback(const btCollisionObjectWrapper* body0, const bt
     manifold_->clearManifold();
     usedFallback_ = true;
   }
-  manifold_->setContactBreakingThreshold(bulletThreshold_);
   result->setPersistentManifold(manifold_);
   fallback_->processCollision(body0, body1, dispatchInfo, result);
   result->refreshContactPoints();

@@ -51,15 +51,14 @@ class DiscBoxContact : public btActivatingCollisionAlgorithm {
     btScalar distance = 0.0f;  // negative inside the box
   };
 
-  void replacePoints(const RimPoint* points, int count, const btVector3& worldNormal, btScalar reach,
-                     btManifoldResult* result);
+  void replacePoints(const RimPoint* points, int count, const btVector3& worldNormal,
+                     const btCollisionObject* disc);
   void runFallback(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                    const btDispatcherInfo& dispatchInfo, btManifoldResult* result);
 
   btPersistentManifold* manifold_ = nullptr;
   btCollisionAlgorithmCreateFunc* fallbackCreate_;
   btCollisionAlgorithm* fallback_ = nullptr;  // made the first time the disc leaves a face
-  btScalar bulletThreshold_ = 0.0f;           // the manifold's own, for Bullet's routine
   bool discSecond_;
   bool usedFallback_ = false;  // in the last step: its points stay for it to refresh
 };

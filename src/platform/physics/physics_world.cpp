@@ -24,6 +24,9 @@ constexpr float kLongestRay = 10000.0f;
 constexpr int kContactPoolSize = 512;
 constexpr std::size_t kMostKeptProblems = 64;
 constexpr float kSecondsStillBeforeSleep = 0.5f;
+// Contact solver passes per step. Discs get their whole footprint from the contact routine at
+// once, so they settle in fewer passes than Bullet's default of ten.
+constexpr int kSolverIterations = 4;
 
 // Triggers get a filter group of their own so the broadphase pairs them with static and
 // kinematic colliders too (those never pair with each other).
@@ -166,6 +169,11 @@ struct PhysicsWorld::Impl {
     // is long enough that nothing in flight is put to sleep and saves most of a level's contact
     // work. The setting is Bullet's own and process-wide; every world uses the same value.
     gDeactivationTime = kSecondsStillBeforeSleep;
+    world.getSolverInfo().m_numIterations = kSolverIterations;
+    // Every overlap is pushed out by the position-only pass (Bullet does that only past 4 cm):
+    // a disc tipping over its rim turns into the floor by a millimetre or two a step, and the
+    // velocity correction would take many steps to lift it out.
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
   }

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DiscOnBox,
     testing::Values(DiscCase{"dropped_flat", 0.0f, 0.0f, 0.3f, {0, 0, 0}},
                     DiscCase{"dropped_tilted", 0.0f, 30.0f, 0.3f, {0, 0, 0}},
+                    DiscCase{"dropped_on_its_rim", 0.0f, 80.0f, 0.3f, {0, 0, 0}},
                     DiscCase{"sliding_fast", 0.0f, 0.0f, 0.5f * kThickness, {8, 0, 0}},
                     DiscCase{"landing_fast", 0.0f, 10.0f, 0.4f, {7, -8.3f, 2}},
                     DiscCase{"tilted_box_dropped_flat", 8.0f, 0.0f, 0.3f, {0, 0, 0}},
