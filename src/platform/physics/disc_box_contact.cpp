@@ -146,22 +146,35 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
     return;
   }
 
-  // The cap that faces the box, and its rim points: the one nearest the face (for a tilted disc),
-  // a quarter turn either side and the far one (or, on its rim, the other cap's nearest).
+  // The cap that faces the box, and its rim points: the one nearest the face and two more a
+  // third of a turn either side, a triangle that holds a disc lying on the face. A disc on its rim
+  // touches along its side instead: the near cap's nearest point, the far cap's, and the near
+  // cap's a quarter turn either side, for when it tips over.
   const btVector3 toCap = (facing > 0.0f ? halfHeight : -halfHeight) * axis;
   const btVector3 capCentre = centre - toCap;
   btVector3 down = facing * axis - normal;
   const btScalar tilt = down.length();
   down = tilt > kFlat ? down / tilt : discInBox.getColumn(0);
   const btVector3 across = axis.cross(down);
-  const btVector3 fourth =
-      std::abs(facing) < kOnItsRim ? centre + toCap + radius * down : capCentre - radius * down;
-  const std::array<btVector3, 4> rim{capCentre + radius * down, capCentre + radius * across,
-                                     capCentre - radius * across, fourth};
+  std::array<btVector3, 4> rim;
+  int candidates = 3;
+  rim[0] = capCentre + radius * down;
+  if (std::abs(facing) < kOnItsRim) {
+    rim[1] = capCentre + radius * across;
+    rim[2] = capCentre - radius * across;
+    rim[3] = centre + toCap + radius * down;
+    candidates = 4;
+  } else {
+    constexpr btScalar kHalf = 0.5f;
+    constexpr btScalar kSine120 = 0.8660254f;
+    rim[1] = capCentre + radius * (-kHalf * down + kSine120 * across);
+    rim[2] = capCentre + radius * (-kHalf * down - kSine120 * across);
+  }
 
   std::array<RimPoint, 4> points{};
   int count = 0;
-  for (const btVector3& point : rim) {
+  for (int candidate = 0; candidate < candidates; ++candidate) {
+    const btVector3& point = rim[static_cast<std::size_t>(candidate)];
     const btScalar distance = face.sign * point[face.axis] - boxHalf[face.axis];
     if (distance > reach) {
       continue;

@@ -174,6 +174,7 @@ struct PhysicsWorld::Impl {
     // a disc tipping over its rim turns into the floor by a millimetre or two a step, and the
     // velocity correction would take many steps to lift it out.
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
   }
@@ -259,6 +260,9 @@ struct PhysicsWorld::Impl {
     info.m_friction = def.friction;
     info.m_restitution = def.restitution;
     auto body = std::make_unique<btRigidBody>(info);
+    // Discs spin about their axis of symmetry, where the gyroscopic term is nothing; it is a
+    // twentieth of a disc's step.
+    body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (!def.useGravity) {
       body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
