@@ -7,7 +7,7 @@
 #
 # Needs `apt-get install godot3-server`. The workload, as src/app/peer_bench.cpp builds it: 50
 # rigid discs (radius 0.135 m, 0.025 m thick, 0.175 kg, passing through one another) over a box
-# ground 60 x 1 x 60 m, each launched with a force and spin every 3 s (staggered), lift and drag
+# ground 60 x 1 x 60 m, friction 0.5 and restitution 0.1 for all, no linear damping, each launched with a force and spin every 3 s (staggered), lift and drag
 # every physics step (50 a second), one ray a frame from the camera through a point sweeping the
 # screen, 100 props turned and bobbed every frame; 600 frames at 60 frames a second of game time.
 set -eu
@@ -82,6 +82,7 @@ func _init():
 	ground_shape.shape.extents = Vector3(30, 0.5, 30)
 	ground.add_child(ground_shape)
 	ground.translation = Vector3(0, -0.5, 0)
+	ground.physics_material_override = material()
 	root.add_child(ground)
 	var disc_script = load("res://disc.gd")
 	for i in range(50):
@@ -90,6 +91,9 @@ func _init():
 		disc.mass = 0.175
 		disc.collision_layer = 2
 		disc.collision_mask = 1
+		disc.physics_material_override = material()
+		disc.linear_damp = 0.0
+		disc.angular_damp = 0.05
 		var shape = CollisionShape.new()
 		shape.shape = CylinderShape.new()
 		shape.shape.radius = 0.135
@@ -106,6 +110,12 @@ func _init():
 		prop.set_script(prop_script)
 		prop.translation = Vector3(i % 10 - 5, 1, -(i / 10))
 		root.add_child(prop)
+# The game's bodies: friction 0.5 and restitution 0.1 each, combined by product in both engines.
+func material():
+	var m = PhysicsMaterial.new()
+	m.friction = 0.5
+	m.bounce = 0.1
+	return m
 func _idle(delta):
 	frames += 1
 	if frames == 1:

@@ -223,7 +223,6 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
     point.m_combinedRestitution = btManifoldResult::calculateCombinedRestitution(first, second);
     point.m_combinedRollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
     point.m_combinedSpinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
-    btPlaneSpace1(normalOnSecond, point.m_lateralFrictionDir1, point.m_lateralFrictionDir2);
     for (int j = 0; j < savedCount; ++j) {
       const SavedPoint& old = saved[static_cast<std::size_t>(j)];
       if ((old.localA - point.m_localPointA).length2() < kSamePoint * kSamePoint) {
