@@ -75,6 +75,16 @@ struct SavedPoint {
   int lifeTime = 0;
 };
 
+// The solver bounces a point that is still `distance` away by restitution times the approach
+// speed less the speed that would have closed the gap, so a disc met a step early would lose most
+// of its bounce. Raised by the share of the step left over, the bounce comes out whole, and a
+// disc that does not bounce still arrives at the surface.
+btScalar speculativeRestitution(btScalar restitution, btScalar distance, btScalar approachInStep) {
+  if (distance <= 0.0f || approachInStep <= distance)
+    return restitution;
+  return restitution * (1.0f + distance / approachInStep);
+}
+
 }  // namespace
 
 DiscBoxContact::CreateFunc::CreateFunc(btCollisionAlgorithmCreateFunc* bulletRoutine, bool discSecond)
@@ -189,7 +199,8 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
     onFace[face.axis] = face.sign * boxHalf[face.axis];
     points[static_cast<std::size_t>(count++)] = RimPoint{boxPose * point, boxPose * onFace, distance};
   }
-  replacePoints(points.data(), count, worldNormal, discWrap->getCollisionObject());
+  replacePoints(points.data(), count, worldNormal, approach * dispatchInfo.m_timeStep,
+                discWrap->getCollisionObject());
 }
 
 // The points go into the manifold as they are: Bullet's own way in (btManifoldResult) would
@@ -197,7 +208,7 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
 // the impulses of the step before (warm starting); a new point at the place of an old one takes
 // its impulses over.
 void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVector3& worldNormal,
-                                   const btCollisionObject* disc) {
+                                   btScalar approachInStep, const btCollisionObject* disc) {
   std::array<SavedPoint, 4> saved;
   const int savedCount = usedFallback_ ? 0 : manifold_->getNumContacts();
   for (int i = 0; i < savedCount; ++i) {
@@ -220,7 +231,8 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
     point.m_combinedFriction = btManifoldResult::calculateCombinedFriction(first, second);
-    point.m_combinedRestitution = btManifoldResult::calculateCombinedRestitution(first, second);
+    point.m_combinedRestitution = speculativeRestitution(
+        btManifoldResult::calculateCombinedRestitution(first, second), points[i].distance, approachInStep);
     point.m_combinedRollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
     point.m_combinedSpinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
     for (int j = 0; j < savedCount; ++j) {

@@ -51,7 +51,7 @@ class DiscBoxContact : public btActivatingCollisionAlgorithm {
     btScalar distance = 0.0f;  // negative inside the box
   };
 
-  void replacePoints(const RimPoint* points, int count, const btVector3& worldNormal,
+  void replacePoints(const RimPoint* points, int count, const btVector3& worldNormal, btScalar approachInStep,
                      const btCollisionObject* disc);
   void runFallback(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                    const btDispatcherInfo& dispatchInfo, btManifoldResult* result);

@@ -101,9 +101,14 @@ TEST(Group, OtherDynamicBodiesStillCollideWithThem) {
 TEST(Group, DiscsStillMeetFloorWallsAndTriggers) {
   PhysicsWorld world;
   world.addBody(1, box({40, 1, 40}), std::nullopt, at({0, -0.5f, 0}));
-  world.addBody(2, box({1, 4, 40}), std::nullopt, at({3.5f, 2, 0}));
+  RigidBodyDef springy;
+  springy.mass = 0.0f;
+  springy.restitution = 0.8f;
+  world.addBody(2, box({1, 4, 40}), springy, at({3.5f, 2, 0}));
   world.addBody(3, trigger(box({1, 1, 1})), std::nullopt, at({1.5f, 1, 0}));
-  const BodyId thrown = world.addBody(9, aimedDisc({0.32f, 0.22f, 0.0f}), disc(), at({0, 1, 0}));
+  RigidBodyDef bouncyDisc = disc();
+  bouncyDisc.restitution = 0.8f;
+  const BodyId thrown = world.addBody(9, aimedDisc({0.32f, 0.22f, 0.0f}), bouncyDisc, at({0, 1, 0}));
   world.setLinearVelocity(thrown, {8, 1, 0});
   bool reachedTrigger = false;
   float fastestBack = 0.0f;
@@ -116,7 +121,7 @@ TEST(Group, DiscsStillMeetFloorWallsAndTriggers) {
     fastestBack = std::min(fastestBack, world.linearVelocity(thrown).x);
   }
   EXPECT_TRUE(reachedTrigger);
-  EXPECT_LT(fastestBack, -0.5f) << "did not bounce off the wall";
+  EXPECT_LT(fastestBack, -0.5f * 0.64f * 8.0f) << "did not bounce off the wall";
   EXPECT_NEAR(world.pose(thrown).position.y, 0.0125f, 0.0025f) << "not lying on the floor";
   EXPECT_LT(world.pose(thrown).position.x, 3.0f - 0.135f + 1e-3f);
 }
