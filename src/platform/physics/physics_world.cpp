@@ -25,8 +25,9 @@ constexpr int kContactPoolSize = 512;
 constexpr std::size_t kMostKeptProblems = 64;
 constexpr float kSecondsStillBeforeSleep = 0.5f;
 // Contact solver passes per step. Discs get their whole footprint from the contact routine at
-// once, so they settle in fewer passes than Bullet's default of ten.
-constexpr int kSolverIterations = 4;
+// once, so they settle in fewer passes than Bullet's default of ten; the disc table and the
+// bounce off a wall hold at three.
+constexpr int kSolverIterations = 3;
 
 // Triggers get a filter group of their own so the broadphase pairs them with static and
 // kinematic colliders too (those never pair with each other).
@@ -170,10 +171,8 @@ struct PhysicsWorld::Impl {
     // work. The setting is Bullet's own and process-wide; every world uses the same value.
     gDeactivationTime = kSecondsStillBeforeSleep;
     world.getSolverInfo().m_numIterations = kSolverIterations;
-    // Every overlap is pushed out by the position-only pass (Bullet does that only past 4 cm):
-    // a disc tipping over its rim turns into the floor by a millimetre or two a step, and the
-    // velocity correction would take many steps to lift it out.
-    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+    // Discs hardly overlap what they touch (their contacts come a step ahead of them), so the
+    // ordinary velocity correction is enough and Bullet's extra position-only pass is not run.
     world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
