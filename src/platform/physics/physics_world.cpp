@@ -83,6 +83,16 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
+// Bullet's world without continuous collision: no body ever has a motion threshold for it, yet
+// the world would predict every body's next place each step only to find that out.
+class DiscreteWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override {}
+};
+
 Motion motionOf(const std::optional<RigidBodyDef>& body) {
   if (!body)
     return Motion::Static;
@@ -176,6 +186,9 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
+    // A moving body's broadphase bounds reach a step ahead of it, so it is not taken out of the
+    // tree and put back in every step.
+    broadphase.setVelocityPrediction(1.0f);
   }
 
   ~Impl() {
@@ -410,7 +423,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  DiscreteWorld world;
   DiscBoxContact::CreateFunc discOnBox;
   DiscBoxContact::CreateFunc boxUnderDisc;
 
