@@ -223,6 +223,10 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
   const btCollisionObject* second = manifold_->getBody1();
   const bool discFirst = first == disc;
   const btVector3 normalOnSecond = discFirst ? worldNormal : -worldNormal;
+  const btScalar friction = btManifoldResult::calculateCombinedFriction(first, second);
+  const btScalar restitution = btManifoldResult::calculateCombinedRestitution(first, second);
+  const btScalar rollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
+  const btScalar spinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
   for (int i = 0; i < count; ++i) {
     const btVector3& onFirst = discFirst ? points[i].onDisc : points[i].onFace;
     const btVector3& onSecond = discFirst ? points[i].onFace : points[i].onDisc;
@@ -230,11 +234,10 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
                           second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
-    point.m_combinedFriction = btManifoldResult::calculateCombinedFriction(first, second);
-    point.m_combinedRestitution = speculativeRestitution(
-        btManifoldResult::calculateCombinedRestitution(first, second), points[i].distance, approachInStep);
-    point.m_combinedRollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
-    point.m_combinedSpinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
+    point.m_combinedFriction = friction;
+    point.m_combinedRestitution = speculativeRestitution(restitution, points[i].distance, approachInStep);
+    point.m_combinedRollingFriction = rollingFriction;
+    point.m_combinedSpinningFriction = spinningFriction;
     for (int j = 0; j < savedCount; ++j) {
       const SavedPoint& old = saved[static_cast<std::size_t>(j)];
       if ((old.localA - point.m_localPointA).length2() < kSamePoint * kSamePoint) {
