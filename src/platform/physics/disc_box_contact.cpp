@@ -16,8 +16,7 @@ namespace fb {
 namespace {
 
 // A disc whose axis is closer than this (as a cosine) to lying in the face is on its rim: the
-// line across its side from cap to cap is what touches, so the far cap's nearest rim point
-// takes the place of the near cap's furthest one.
+// line across its side from cap to cap is what touches.
 constexpr btScalar kOnItsRim = 0.7f;
 // Below this tilt (as a sine) the disc counts as flat: its rim points are fixed in the disc, so
 // the same points come back every step and keep what the solver learnt about them.

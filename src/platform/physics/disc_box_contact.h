@@ -3,9 +3,10 @@
 // Contacts between a flat disc (Bullet's cylinder, axis along its local y) and a box, for
 // Bullet's collision dispatcher. Bullet's general routine (GJK with an EPA fallback) finds one
 // point a step for a disc on a box and costs several times this one: a sliding disc then tips
-// into the floor and rests inside it. Here the disc's cap that faces the box gives up to four rim
-// points at once, found in the box's frame; where the disc is not over a single face of the box
-// (an edge, a corner, standing on its rim) Bullet's own routine answers instead.
+// into the floor and rests inside it. Here the disc's cap that faces the box gives three rim
+// points at once (a disc on its rim: the line across its side, and two more), found in the box's
+// frame; where the disc is not over a single face of the box (an edge, a corner, a box smaller
+// than the disc) Bullet's own routine answers instead.
 //
 // Points are also made a little ahead of a fast disc (speculative contacts): the solver then
 // stops it at the surface instead of digging it out of the floor a step after it went in.
