@@ -15,10 +15,6 @@ namespace {
 
 using nlohmann::json;
 
-struct ScriptError {
-  std::string message;
-};
-
 const json& argument(const json& command, const char* name) {
   if (!command.contains(name)) {
     throw ScriptError{std::string("missing argument \"") + name + "\""};
@@ -105,6 +101,10 @@ ScriptRunner::ScriptRunner(ScriptContext context)
   if (!context_.advance) {
     context_.advance = [engine = &context_.engine](double seconds) { engine->frame(seconds); };
   }
+  for (const BuiltIn& builtIn : builtIns()) {
+    addCommand(builtIn.name,
+               [this, member = builtIn.handler](const json& command) { return (this->*member)(command); });
+  }
 }
 
 std::string ScriptRunner::executeLine(const std::string& line) {
@@ -130,97 +130,119 @@ json ScriptRunner::execute(const json& command) {
   }
 }
 
+// The commands of the protocol, by name; each row is one command and its handler.
+std::span<const ScriptRunner::BuiltIn> ScriptRunner::builtIns() {
+  static const BuiltIn table[] = {
+      {"frames", &ScriptRunner::frames},
+      {"run", &ScriptRunner::run},
+      {"until", &ScriptRunner::until},
+      {"state", &ScriptRunner::state},
+      {"objects", &ScriptRunner::objects},
+      {"inspect", &ScriptRunner::inspect},
+      {"set_field", &ScriptRunner::setField},
+      {"set_position", &ScriptRunner::setPosition},
+      {"screen_point", &ScriptRunner::screenPoint},
+      {"statics", &ScriptRunner::statics},
+      {"set_static", &ScriptRunner::setStatic},
+      {"press", &ScriptRunner::press},
+      {"call", &ScriptRunner::call},
+      {"touch", &ScriptRunner::touch},
+      {"drag", &ScriptRunner::drag},
+      {"key", &ScriptRunner::key},
+      {"load", &ScriptRunner::load},
+      {"scenes", &ScriptRunner::scenes},
+      {"store", &ScriptRunner::storeValues},
+      {"store_set", &ScriptRunner::storeSet},
+      {"log", &ScriptRunner::log},
+      {"rng", &ScriptRunner::rng},
+      {"net", &ScriptRunner::notYetAvailable},
+      {"ads", &ScriptRunner::notYetAvailable},
+      {"ad", &ScriptRunner::notYetAvailable},
+      {"screenshot", &ScriptRunner::screenshot},
+      {"quit", &ScriptRunner::quit},
+  };
+  return table;
+}
+
+void ScriptRunner::addCommand(std::string name, Handler handler) {
+  commands_[std::move(name)] = std::move(handler);
+}
+
 json ScriptRunner::dispatch(const std::string& name, const json& command) {
-  if (name == "frames") {
-    runFrames(countArgument(command, "n"));
-    return frameReply();
+  auto found = commands_.find(name);
+  if (found == commands_.end()) {
+    throw ScriptError{"unknown command \"" + name + "\""};
   }
-  if (name == "run") {
-    const double seconds = numberArgument(command, "seconds");
-    if (seconds < 0 || seconds > 1e6) {
-      throw ScriptError{"argument \"seconds\" must be from 0 to 1000000"};
-    }
-    runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
-    return frameReply();
+  return found->second(command);
+}
+
+json ScriptRunner::frames(const json& command) {
+  runFrames(countArgument(command, "n"));
+  return frameReply();
+}
+
+json ScriptRunner::run(const json& command) {
+  const double seconds = numberArgument(command, "seconds");
+  if (seconds < 0 || seconds > 1e6) {
+    throw ScriptError{"argument \"seconds\" must be from 0 to 1000000"};
   }
-  if (name == "until")
-    return until(command);
-  if (name == "state")
-    return ok(state());
-  if (name == "objects")
-    return objects(command);
-  if (name == "inspect")
-    return inspect(command);
-  if (name == "set_field")
-    return setField(command);
-  if (name == "set_position")
-    return setPosition(command);
-  if (name == "screen_point")
-    return screenPoint(command);
-  if (name == "statics")
-    return statics();
-  if (name == "set_static")
-    return setStatic(command);
-  if (name == "press")
-    return press(command);
-  if (name == "call")
-    return call(command);
-  if (name == "touch")
-    return touch(command);
-  if (name == "drag")
-    return drag(command);
-  if (name == "key") {
-    if (textArgument(command, "key") != "back") {
-      throw ScriptError{"the only key is \"back\""};
-    }
-    context_.engine.pushEvent({PlatformEvent::Type::BackKey});
-    return ok();
+  runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
+  return frameReply();
+}
+
+json ScriptRunner::key(const json& command) {
+  if (textArgument(command, "key") != "back") {
+    throw ScriptError{"the only key is \"back\""};
   }
-  if (name == "load")
-    return load(command);
-  if (name == "scenes")
-    return ok({{"scenes", context_.engine.scenes().buildList()}});
-  if (name == "store")
-    return storeValues();
-  if (name == "store_set")
-    return storeSet(command);
-  if (name == "log")
-    return ok({{"lines", context_.log.takeNewLines()}});
-  if (name == "rng") {
-    const json& values = argument(command, "queue");
-    if (!values.is_array()) {
-      throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
-    }
-    for (const auto& value : values) {
-      if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
-          value.get<long long>() > INT32_MAX) {
-        throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
-      }
-    }
-    for (const auto& value : values) {
-      context_.random.queue(value.get<int>());
-    }
-    return ok();
+  context_.engine.pushEvent({PlatformEvent::Type::BackKey});
+  return ok();
+}
+
+json ScriptRunner::scenes(const json&) {
+  return ok({{"scenes", context_.engine.scenes().buildList()}});
+}
+
+json ScriptRunner::log(const json&) {
+  return ok({{"lines", context_.log.takeNewLines()}});
+}
+
+json ScriptRunner::rng(const json& command) {
+  const json& values = argument(command, "queue");
+  if (!values.is_array()) {
+    throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
   }
-  if (name == "net" || name == "ads" || name == "ad") {
-    throw ScriptError{"\"" + name + "\" is not available yet: this build has no adverts or connection check"};
-  }
-  if (name == "screenshot") {
-    if (!context_.screenshot) {
-      throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
+  for (const auto& value : values) {
+    if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
+        value.get<long long>() > INT32_MAX) {
+      throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
     }
-    const std::string file = textArgument(command, "file");
-    if (!context_.screenshot(file)) {
-      throw ScriptError{"cannot write the screenshot \"" + file + "\""};
-    }
-    return ok({{"file", file}});
   }
-  if (name == "quit") {
-    finished_ = true;
-    context_.store.flushNow();
-    return ok();
+  for (const auto& value : values) {
+    context_.random.queue(value.get<int>());
   }
-  throw ScriptError{"unknown command \"" + name + "\""};
+  return ok();
+}
+
+json ScriptRunner::notYetAvailable(const json& command) {
+  const std::string name = command["cmd"].get<std::string>();
+  throw ScriptError{"\"" + name + "\" is not available yet: this build has no adverts or connection check"};
+}
+
+json ScriptRunner::screenshot(const json& command) {
+  if (!context_.screenshot) {
+    throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
+  }
+  const std::string file = textArgument(command, "file");
+  if (!context_.screenshot(file)) {
+    throw ScriptError{"cannot write the screenshot \"" + file + "\""};
+  }
+  return ok({{"file", file}});
+}
+
+json ScriptRunner::quit(const json&) {
+  finished_ = true;
+  context_.store.flushNow();
+  return ok();
 }
 
 void ScriptRunner::runFrames(long count) {
@@ -236,27 +258,27 @@ json ScriptRunner::frameReply() const {
              {"scene", context_.engine.sceneName()}});
 }
 
-json ScriptRunner::state() const {
+json ScriptRunner::state(const json&) {
   const Engine& engine = context_.engine;
   json music = json::array();
   for (ObjectId id : context_.engine.playingMusic()) {
     music.push_back(engine.world().pathOf(id));
   }
-  return {{"scene", engine.sceneName()},
-          {"build", engine.buildIndex()},
-          {"frame", engine.frameCount()},
-          {"time", engine.unscaledTime()},
-          {"time_scale", engine.timeScale()},
-          {"audio_paused", engine.audioPaused()},
-          {"resolution", {context_.device.width, context_.device.height}},
-          {"fullscreen", context_.device.fullscreen},
-          {"quit_requested", context_.device.quitRequested},
-          {"opened_urls", context_.device.openedUrls},
-          {"music", music},
-          {"ad", {{"banner_visible", false}, {"banner_loaded", false}, {"showing", nullptr}}}};
+  return ok({{"scene", engine.sceneName()},
+             {"build", engine.buildIndex()},
+             {"frame", engine.frameCount()},
+             {"time", engine.unscaledTime()},
+             {"time_scale", engine.timeScale()},
+             {"audio_paused", engine.audioPaused()},
+             {"resolution", {context_.device.width, context_.device.height}},
+             {"fullscreen", context_.device.fullscreen},
+             {"quit_requested", context_.device.quitRequested},
+             {"opened_urls", context_.device.openedUrls},
+             {"music", music},
+             {"ad", {{"banner_visible", false}, {"banner_loaded", false}, {"showing", nullptr}}}});
 }
 
-json ScriptRunner::objects(const json& command) const {
+json ScriptRunner::objects(const json& command) {
   const World& world = context_.engine.world();
   std::function<bool(const GameObject&)> matches;
   if (command.contains("component")) {
@@ -331,7 +353,7 @@ json uiOf(const UiElement& ui) {
 
 }  // namespace
 
-json ScriptRunner::inspect(const json& command) const {
+json ScriptRunner::inspect(const json& command) {
   Engine& engine = context_.engine;
   GameObject& object = objectAt(engine, command);
   const RefResolver resolver = resolverFor(engine.world());
@@ -390,7 +412,7 @@ json ScriptRunner::setPosition(const json& command) {
   return ok();
 }
 
-json ScriptRunner::screenPoint(const json& command) const {
+json ScriptRunner::screenPoint(const json& command) {
   GameObject& object = objectAt(context_.engine, command);
   if (object.ui) {
     return ok({{"point", vec(glm::vec2(object.position()))}});
@@ -402,7 +424,7 @@ json ScriptRunner::screenPoint(const json& command) const {
   return ok({{"point", vec(*point)}});
 }
 
-json ScriptRunner::statics() const {
+json ScriptRunner::statics(const json&) {
   json values = json::object();
   for (const auto* variable : context_.engine.registry().classVariables()) {
     values[variable->name] = variable->read();
@@ -496,7 +518,7 @@ json ScriptRunner::load(const json& command) {
   return ok();
 }
 
-json ScriptRunner::storeValues() const {
+json ScriptRunner::storeValues(const json&) {
   json values = json::object();
   for (const auto& value : context_.store.values()) {
     if (value.type == StoredValue::Type::Int) {
