@@ -13,6 +13,7 @@ void registerGameComponents(ComponentRegistry& registry) {
 Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoLog), random_(options.seed) {
   store_ = options.dataDir ? std::make_unique<ProgressStore>(log_, *options.dataDir / "progress.db")
                            : std::make_unique<ProgressStore>(log_);
+  flushOnTerminate_.emplace(*store_);
   registerGameComponents(registry_);
   scenes_ = std::make_unique<SceneLibrary>(registry_, options.assetDir);
   problem_ = scenes_->loadBuildList();
@@ -30,6 +31,7 @@ Game::Game(const GameOptions& options, AudioBackend* audio) : log_(options.echoL
 Game::~Game() {
   engine_.reset();
   store_->flushNow();
+  flushOnTerminate_.reset();
 }
 
 std::string Game::openFirstScene(const std::string& scene) {

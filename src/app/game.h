@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/device.h"
 #include "platform/log/debug_log.h"
+#include "platform/process/flush_on_terminate.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/scene_library.h"
 #include "platform/store/progress_store.h"
@@ -51,6 +52,7 @@ class Game {
  private:
   DebugLog log_;
   std::unique_ptr<ProgressStore> store_;
+  std::optional<FlushOnTerminate> flushOnTerminate_;
   RecordingAudio recordedAudio_;
   HeadlessDevice device_;
   RandomSource random_;

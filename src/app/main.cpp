@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -44,15 +43,9 @@ int runHeadlessScript(const CommandLine& options) {
     std::cerr << problem << '\n';
     return 1;
   }
-  if (*options.script == "-") {
-    return runScript(game, std::cin, std::cout, options.framesPerSecond);
-  }
-  std::ifstream file(*options.script);
-  if (!file) {
-    std::cerr << "cannot read the script " << *options.script << '\n';
-    return 1;
-  }
-  return runScript(game, file, std::cout, options.framesPerSecond);
+  return withScriptInput(*options.script, [&](std::istream& in) {
+    return runScript(game, in, std::cout, options.framesPerSecond);
+  });
 }
 
 }  // namespace

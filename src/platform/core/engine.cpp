@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/core/frame_length.h"
 #include "platform/device/device.h"
 #include "platform/log/debug_log.h"
 #include "platform/scene/scene_library.h"
@@ -39,7 +40,7 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- the loop
 
 void Engine::frame(double unscaledSeconds) {
-  unscaledDelta_ = std::clamp(unscaledSeconds, 0.0, kLongestFrame);
+  unscaledDelta_ = gameTimeFrame(unscaledSeconds);
   scaledDelta_ = unscaledDelta_ * timeScale_;
   unscaledTime_ += unscaledDelta_;
   scaledTime_ += scaledDelta_;
@@ -52,7 +53,7 @@ void Engine::frame(double unscaledSeconds) {
   int steps = 0;
   while (accumulator_ + 1e-9 >= kFixedStep) {
     accumulator_ -= kFixedStep;
-    if (++steps <= kMostFixedStepsPerFrame) {
+    if (++steps <= mostFixedSteps(unscaledDelta_)) {
       fixedStep();
     }
   }

@@ -40,9 +40,7 @@ struct EngineServices {
 // The loop and everything components reach: objects, time, scenes, UI, audio, physics, input.
 class Engine {
  public:
-  static constexpr double kFixedStep = 0.02;     // seconds of scaled time
-  static constexpr double kLongestFrame = 0.25;  // larger gaps (a suspended app) are clamped
-  static constexpr int kMostFixedStepsPerFrame = 16;
+  static constexpr double kFixedStep = 0.02;  // seconds of scaled time
 
   Engine(const ComponentRegistry& registry, SceneLibrary& scenes, EngineServices services);
   ~Engine();
@@ -50,8 +48,9 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   // ---- the loop
-  // One frame of `unscaledSeconds` of real time: events, fixed steps, set-ups, per-frame calls,
-  // due sequences, then removals, audio and the scene change asked for during the frame.
+  // One frame of `unscaledSeconds` of unscaled time, taken as given (see frame_length.h): events, fixed
+  // steps, set-ups, per-frame calls, due sequences, then removals, audio and the scene change asked for
+  // during the frame.
   void frame(double unscaledSeconds);
   void pushEvent(const PlatformEvent& event);
   // Scripted input: the first finger's state for the next frame only.

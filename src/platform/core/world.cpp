@@ -180,7 +180,14 @@ std::string World::pathOf(ObjectId id) const {
   return parentPath.empty() ? segment : parentPath + "/" + segment;
 }
 
+// "/A/B" is the scene-root form that scene files use for the same path as "A/B".
 ObjectId World::findByPath(std::string_view path) const {
+  if (path.starts_with('/')) {
+    path.remove_prefix(1);
+  }
+  if (path.empty()) {
+    return {};
+  }
   std::vector<ObjectId> level = roots();
   ObjectId found;
   while (!path.empty()) {

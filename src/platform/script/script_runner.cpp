@@ -49,10 +49,28 @@ double optionalNumber(const json& command, const char* name, double fallback) {
 
 long countArgument(const json& command, const char* name) {
   const json& value = argument(command, name);
-  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 100'000'000) {
-    throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to 100000000"};
+  if (!value.is_number_integer() || value.get<long long>() < 0 ||
+      value.get<long long>() > ScriptRunner::kMostFramesPerCommand) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to " +
+                      std::to_string(ScriptRunner::kMostFramesPerCommand)};
   }
   return static_cast<long>(value.get<long long>());
+}
+
+// Seconds of game time as a number of frames, within the cap of frames per command.
+long framesIn(const json& command, const char* name, int framesPerSecond) {
+  const double seconds = numberArgument(command, name);
+  if (seconds < 0) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be from 0"};
+  }
+  const double frames = std::ceil(seconds * framesPerSecond - 1e-9);
+  if (frames > ScriptRunner::kMostFramesPerCommand) {
+    throw ScriptError{std::string("argument \"") + name + "\" asks for more than " +
+                      std::to_string(ScriptRunner::kMostFramesPerCommand) + " frames (" +
+                      std::to_string(ScriptRunner::kMostFramesPerCommand / framesPerSecond) +
+                      " s at this frame rate); split it into several commands"};
+  }
+  return static_cast<long>(std::max(frames, 0.0));
 }
 
 glm::vec3 vectorArgument(const json& command, const char* name) {
@@ -65,6 +83,13 @@ glm::vec3 vectorArgument(const json& command, const char* name) {
     throw ScriptError{std::string("argument \"") + name + "\": " + kTooLargeForFloat};
   }
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+// The library's message without its "[json.exception.out_of_range.406] " prefix.
+std::string libraryReason(const json::exception& error) {
+  const std::string what = error.what();
+  const auto close = what.find("] ");
+  return what.starts_with("[json.exception.") && close != std::string::npos ? what.substr(close + 2) : what;
 }
 
 json ok(json reply = json::object()) {
@@ -107,12 +132,18 @@ ScriptRunner::ScriptRunner(ScriptContext context)
   }
 }
 
+// Whatever the JSON library throws, the line gets a reply: a parse error, and also a number too
+// large for a double ([1e999]), which the library reports as out of range.
 std::string ScriptRunner::executeLine(const std::string& line) {
   json command;
   try {
     command = json::parse(line);
   } catch (const json::parse_error&) {
     return json{{"ok", false}, {"error", "the line is not JSON"}}.dump();
+  } catch (const json::exception& error) {
+    return json{{"ok", false},
+                {"error", std::string("the line is not JSON we can read: ") + libraryReason(error)}}
+        .dump(-1, ' ', false, json::error_handler_t::replace);
   }
   return execute(command).dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -127,6 +158,8 @@ json ScriptRunner::execute(const json& command) {
     return json{{"ok", false}, {"error", error.message}};
   } catch (const json::exception& error) {
     return json{{"ok", false}, {"error", std::string("bad argument: ") + error.what()}};
+  } catch (const std::exception& error) {
+    return json{{"ok", false}, {"error", std::string("the command failed: ") + error.what()}};
   }
 }
 
@@ -182,11 +215,7 @@ json ScriptRunner::frames(const json& command) {
 }
 
 json ScriptRunner::run(const json& command) {
-  const double seconds = numberArgument(command, "seconds");
-  if (seconds < 0 || seconds > 1e6) {
-    throw ScriptError{"argument \"seconds\" must be from 0 to 1000000"};
-  }
-  runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
+  runFrames(framesIn(command, "seconds", context_.framesPerSecond));
   return frameReply();
 }
 
@@ -246,10 +275,22 @@ json ScriptRunner::quit(const json&) {
 }
 
 void ScriptRunner::runFrames(long count) {
+  runFramesWhile(count, [] { return true; });
+}
+
+// Every command that runs frames runs them here: the cap on their number is checked by the
+// argument readers, and a stop signal ends the command after the frame in progress.
+long ScriptRunner::runFramesWhile(long count, const std::function<bool()>& beforeEach) {
   const double step = 1.0 / context_.framesPerSecond;
-  for (long i = 0; i < count; ++i) {
+  long ran = 0;
+  for (; ran < count && !stopRequested() && beforeEach(); ++ran) {
     context_.advance(step);
   }
+  return ran;
+}
+
+bool ScriptRunner::stopRequested() const {
+  return context_.stopRequested && context_.stopRequested();
 }
 
 json ScriptRunner::frameReply() const {
@@ -482,29 +523,23 @@ json ScriptRunner::touch(const json& command) {
 json ScriptRunner::drag(const json& command) {
   const glm::vec2 delta{static_cast<float>(numberArgument(command, "dx")),
                         static_cast<float>(numberArgument(command, "dy"))};
-  const long frames = countArgument(command, "frames");
-  for (long i = 0; i < frames; ++i) {
+  runFramesWhile(countArgument(command, "frames"), [&] {
     fingerPosition_ += delta;
     context_.engine.overrideNextInput({1, TouchPhase::Moved, fingerPosition_, delta, false});
-    context_.advance(1.0 / context_.framesPerSecond);
-  }
+    return true;
+  });
   context_.engine.overrideNextInput({1, TouchPhase::Ended, fingerPosition_, {0.0f, 0.0f}, false});
   return frameReply();
 }
 
 json ScriptRunner::until(const json& command) {
   const std::string scene = textArgument(command, "scene");
-  const double limit = numberArgument(command, "max_seconds");
-  if (limit < 0 || limit > 1e6) {
-    throw ScriptError{"argument \"max_seconds\" must be from 0 to 1000000"};
-  }
-  const long most = static_cast<long>(std::ceil(limit * context_.framesPerSecond));
-  for (long i = 0; i < most && context_.engine.sceneName() != scene; ++i) {
-    context_.advance(1.0 / context_.framesPerSecond);
-  }
+  const long most = framesIn(command, "max_seconds", context_.framesPerSecond);
+  runFramesWhile(most, [&] { return context_.engine.sceneName() != scene; });
   if (context_.engine.sceneName() != scene) {
-    throw ScriptError{"scene \"" + scene + "\" did not open within " + std::to_string(limit) +
-                      " s (the scene is \"" + context_.engine.sceneName() + "\")"};
+    throw ScriptError{"scene \"" + scene + "\" did not open within " +
+                      std::to_string(command["max_seconds"].get<double>()) + " s (the scene is \"" +
+                      context_.engine.sceneName() + "\")"};
   }
   return frameReply();
 }

@@ -27,6 +27,8 @@ struct ScriptContext {
   int framesPerSecond = 60;
   // Runs one frame of the given length; the engine's own frame when not set.
   std::function<void(double)> advance;
+  // True once the run should end (a stop signal): frame-running commands end early.
+  std::function<bool()> stopRequested = nullptr;
   // Writes a PNG of the current frame; false when the file cannot be written. Not set when
   // nothing is rendered (headless): the command then replies with an error.
   std::function<bool(const std::string& pngFile)> screenshot = nullptr;
@@ -54,6 +56,9 @@ class ScriptRunner {
   // {"ok":true,...} or {"ok":false,"error":"..."}; never throws.
   nlohmann::json execute(const nlohmann::json& command);
 
+  // No command runs more frames than this (about 46 hours of game time at 60 frames a second).
+  static constexpr long kMostFramesPerCommand = 10'000'000;
+
   // `quit` was run: the caller flushes the store and ends.
   bool finished() const { return finished_; }
   void runFrames(long count);
@@ -67,6 +72,8 @@ class ScriptRunner {
   static std::span<const BuiltIn> builtIns();
 
   nlohmann::json dispatch(const std::string& name, const nlohmann::json& command);
+  long runFramesWhile(long count, const std::function<bool()>& beforeEach);
+  bool stopRequested() const;
   nlohmann::json frameReply() const;
   nlohmann::json frames(const nlohmann::json& command);
   nlohmann::json run(const nlohmann::json& command);

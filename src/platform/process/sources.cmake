@@ -1,0 +1,2 @@
+target_sources(platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/flush_on_terminate.cpp
+                                ${CMAKE_CURRENT_LIST_DIR}/stop_signals.cpp)
