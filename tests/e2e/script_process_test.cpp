@@ -43,8 +43,8 @@ class ScriptProcessTest : public ::testing::Test {
 // the unsaved store_set.
 TEST_F(ScriptProcessTest, AHugeNumberGetsAnErrorReplyAndTheRunGoesOnToSave) {
   startScript();
-  for (const char* line : {R"({"cmd":"store_set","key":"lost","int":7})", R"({"cmd":"frames","n":5})", "[1e999]",
-                           R"({"cmd":"frames","n":1e999})", R"({"cmd":"state"})"}) {
+  for (const char* line : {R"({"cmd":"store_set","key":"lost","int":7})", R"({"cmd":"frames","n":5})",
+                           "[1e999]", R"({"cmd":"frames","n":1e999})", R"({"cmd":"state"})"}) {
     ASSERT_TRUE(child_.writeLine(line));
   }
   child_.closeInput();
@@ -60,7 +60,9 @@ TEST_F(ScriptProcessTest, AHugeNumberGetsAnErrorReplyAndTheRunGoesOnToSave) {
 class StopSignalTest : public ScriptProcessTest, public ::testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& signal) { return signal.param == SIGTERM ? "Term" : "Int"; });
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                           return signal.param == SIGTERM ? "Term" : "Int";
+                         });
 
 // Asked to stop while waiting for input, or in the middle of a long run, the script mode ends as
 // `quit` would: the progress is saved and the exit code names the signal.
@@ -89,7 +91,8 @@ TEST_F(ScriptProcessTest, AFolderGivenAsTheScriptIsAnError) {
   const auto exit = child_.waitExit(kTimeout);
   ASSERT_TRUE(exit.has_value());
   EXPECT_EQ(*exit, 1);
-  EXPECT_NE(child_.transcript(Stream::Err).find("is a folder"), std::string::npos) << child_.transcript(Stream::Err);
+  EXPECT_NE(child_.transcript(Stream::Err).find("is a folder"), std::string::npos)
+      << child_.transcript(Stream::Err);
 }
 
 }  // namespace

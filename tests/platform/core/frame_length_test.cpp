@@ -18,8 +18,12 @@ struct LengthCase {
 
 TEST(FrameLength, RealTimeCutsLongGapsAndGameTimeIsTakenWhole) {
   const LengthCase cases[] = {
-      {1.0 / 60.0, 1.0 / 60.0, 1.0 / 60.0}, {0.25, 0.25, 0.25}, {1.0, 0.25, 1.0},
-      {3600.0, 0.25, 3600.0},               {-1.0, 0.0, 0.0},   {kNaN, 0.0, 0.0},
+      {1.0 / 60.0, 1.0 / 60.0, 1.0 / 60.0},
+      {0.25, 0.25, 0.25},
+      {1.0, 0.25, 1.0},
+      {3600.0, 0.25, 3600.0},
+      {-1.0, 0.0, 0.0},
+      {kNaN, 0.0, 0.0},
       {kInfinity, 0.0, 0.0},
   };
   for (const auto& c : cases) {
