@@ -32,7 +32,10 @@ void BM_LeaveScene(benchmark::State& state) {
     game.openFirstScene("Lv1");
     Fill(game.engine(), state.range(0));
     state.ResumeTiming();
-    game.engine().openSceneNow("Logo");
+    if (auto problem = game.engine().openSceneNow("Menu"); !problem.empty()) {
+      state.SkipWithError(problem.c_str());
+      break;
+    }
   }
   state.SetComplexityN(state.range(0));
   state.counters["objects"] = static_cast<double>(state.range(0));
