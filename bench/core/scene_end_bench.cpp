@@ -14,7 +14,9 @@ void fillWithPlainObjects(Engine& engine, std::int64_t count) {
   }
 }
 
-// Copies of the level's frisbee: components, a collider and a physics body each.
+// Copies of the level's frisbee: components, a collider and a physics body each. Smaller sizes:
+// Bullet's removal of a body scans every overlapping pair (the floor's with each disc), so this
+// one still grows with the square of the count.
 void fillWithFrisbees(Engine& engine, std::int64_t count) {
   const ObjectRef frisbee{engine.world().findByPath("Templates/Frisbee")};
   for (std::int64_t i = 0; i < count; ++i) {
@@ -49,8 +51,8 @@ BENCHMARK(BM_LeaveScene<fillWithPlainObjects>)
     ->Complexity();
 BENCHMARK(BM_LeaveScene<fillWithFrisbees>)
     ->Name("BM_LeaveSceneOfFrisbees")
-    ->Arg(25'000)
-    ->Arg(100'000)
+    ->Arg(2'500)
+    ->Arg(10'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

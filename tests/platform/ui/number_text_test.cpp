@@ -36,8 +36,10 @@ TEST(NumberText, FloatsArePlainDecimalText) {
 TEST(NumberText, WholeNumbersAndSaturation) {
   EXPECT_EQ(numberText(std::int32_t{100000}), "100000");
   EXPECT_EQ(numberText(std::numeric_limits<std::int32_t>::min()), "-2147483648");
-  EXPECT_EQ(saturatingAdd(std::numeric_limits<std::int32_t>::min() + 2, -5), std::numeric_limits<std::int32_t>::min());
-  EXPECT_EQ(saturatingAdd(std::numeric_limits<std::int32_t>::max(), 1), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(saturatingAdd(std::numeric_limits<std::int32_t>::min() + 2, -5),
+            std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(saturatingAdd(std::numeric_limits<std::int32_t>::max(), 1),
+            std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(saturatingAdd(7, -5), 2);
 }
 
