@@ -22,18 +22,16 @@ GameOptions gameOptions(const CommandLine& options) {
   return game;
 }
 
+// Every problem of build.json and of each scene, one a line, even when the build list itself
+// has problems (the game would not start then).
 int checkScenes() {
   GameOptions options;
   Game game(options);
-  if (!game.problem().empty()) {
-    std::cerr << game.problem() << '\n';
-    return 1;
-  }
   const auto problems = game.scenes().checkAll();
   for (const auto& problem : problems) {
     std::cerr << problem << '\n';
   }
-  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " refused\n";
+  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;
 }
 

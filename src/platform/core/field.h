@@ -34,7 +34,7 @@ struct RefResolver {
 
 struct FieldDesc {
   std::string name;
-  std::string kind;  // "float", "int", "bool", "text", "vector2", "object", "picture", ...
+  std::string kind;  // "float", "int", "bool", "text", "vector2", "object", "template", "picture", ...
   // Empty when `value` fits the field; otherwise the reason. References are checked for form
   // here and for existence by the caller through `referencePaths`.
   std::function<std::string(const nlohmann::json& value)> check;
@@ -162,6 +162,15 @@ struct Traits<ObjectRef> {
   static ObjectRef remap(ObjectRef v, const RefResolver& r) {
     return v.empty() ? v : ObjectRef{r.remap(v.id)};
   }
+};
+
+template <>
+struct Traits<TemplateRef> : Traits<ObjectRef> {
+  static constexpr const char* kind = "template";
+  static TemplateRef from(const nlohmann::json& v, const RefResolver& r) {
+    return {Traits<ObjectRef>::from(v, r)};
+  }
+  static TemplateRef remap(TemplateRef v, const RefResolver& r) { return {Traits<ObjectRef>::remap(v, r)}; }
 };
 
 template <AssetKind Kind>

@@ -28,7 +28,8 @@ TEST(WorldRoots, RemovedRootsVanishAtOnceFromPathsAndLookups) {
   for (int i : {0, 2, 4, 6}) {
     world.remove(crates[i]);
   }
-  EXPECT_EQ(rootPaths(world), (std::vector<std::string>{"Music", "Crate", "Crate#2", "Crate#3", "Crate#4", "Crate#5"}));
+  EXPECT_EQ(rootPaths(world),
+            (std::vector<std::string>{"Music", "Crate", "Crate#2", "Crate#3", "Crate#4", "Crate#5"}));
   EXPECT_EQ(world.findByPath("Crate"), crates[1]);
   EXPECT_EQ(world.findByPath("Crate#5"), crates[8]);
   EXPECT_FALSE(world.findByPath("Crate#6").valid());
