@@ -52,7 +52,7 @@ BENCHMARK(BM_LeaveScene<fillWithPlainObjects>)
 BENCHMARK(BM_LeaveScene<fillWithFrisbees>)
     ->Name("BM_LeaveSceneOfFrisbees")
     ->Arg(2'500)
-    ->Arg(10'000)
+    ->Arg(5'000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 

@@ -45,6 +45,7 @@ void Engine::frame(double unscaledSeconds) {
   unscaledTime_ += unscaledDelta_;
   scaledTime_ += scaledDelta_;
   ++frameCount_;
+  creationLimits_.newFrame();
   sequences_.setNow(scaledTime_);
 
   deliverEvents();
@@ -215,7 +216,7 @@ bool Engine::shown(ObjectRef ref) const {
 
 ObjectRef Engine::instantiate(ObjectRef templateRef, glm::vec3 position, glm::quat rotation) {
   GameObject* source = object(templateRef);
-  if (!source) {
+  if (!source || !mayCopy(*source)) {
     return {};
   }
   std::unordered_map<ObjectId, ObjectId> copies;
@@ -263,6 +264,19 @@ ObjectRef Engine::instantiate(ObjectRef templateRef, glm::vec3 position, glm::qu
   announceCreated();
   refreshBodies(top.id());
   return ObjectRef{top.id()};
+}
+
+bool Engine::mayCopy(const GameObject& source) {
+  const std::size_t count = world_.subtreeSize(source.id());
+  if (auto refusal = creationLimits_.refusal(world_.objectCount(), count); !refusal.empty()) {
+    if (creationLimits_.firstRefusal()) {
+      services_.log.line("copy of \"" + world_.pathOf(source.id()) + "\" refused: " + refusal);
+    }
+    return false;
+  }
+  creationLimits_.made(count);
+  creationLimits_.allowed();
+  return true;
 }
 
 void Engine::destroy(ObjectRef ref) {

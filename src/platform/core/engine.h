@@ -13,6 +13,7 @@
 #include "platform/core/asset_ref.h"
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/creation_limits.h"
 #include "platform/core/world.h"
 #include "platform/input/input_collector.h"
 #include "platform/physics/physics_world.h"
@@ -91,7 +92,8 @@ class Engine {
   void hide(ObjectRef ref) { setActive(ref, false); }
   bool shown(ObjectRef ref) const;
   // A copy of the template and its subtree at the scene root, with the given world pose;
-  // references inside the template point to the copy's own parts. Empty if the template is gone.
+  // references inside the template point to the copy's own parts. Empty if the template is gone
+  // or the copy would pass the creation limits (logged once).
   ObjectRef instantiate(ObjectRef templateRef, glm::vec3 position, glm::quat rotation);
   // Removes at once: components are no longer called, sequences end, the collider leaves physics.
   void destroy(ObjectRef ref);
@@ -171,6 +173,7 @@ class Engine {
   void applySceneChange();
   void clearScene();
   void releaseBody(ObjectId id);
+  bool mayCopy(const GameObject& source);
   void handleButtonTouch();
   ObjectId buttonAt(glm::vec2 point) const;
   ObjectId enclosingButton(ObjectId id) const;
@@ -181,6 +184,7 @@ class Engine {
   SceneLibrary& scenes_;
   EngineServices services_;
   World world_;
+  CreationLimits creationLimits_;
   PhysicsWorld physics_;
   SequenceScheduler sequences_;
   SequenceOwner engineSequences_;  // delayed removals

@@ -240,6 +240,20 @@ ObjectId World::findShownByName(std::string_view name) const {
   return found;
 }
 
+std::size_t World::subtreeSize(ObjectId id) const {
+  std::size_t count = 0;
+  std::vector<ObjectId> pending{id};
+  while (!pending.empty()) {
+    const GameObject* object = get(pending.back());
+    pending.pop_back();
+    if (object) {
+      ++count;
+      pending.insert(pending.end(), object->children_.begin(), object->children_.end());
+    }
+  }
+  return count;
+}
+
 void World::attachComponent(GameObject& object, std::unique_ptr<Component> component) {
   const ComponentEntry entry{component.get(), object.id()};
   components_.push_back(entry);

@@ -69,6 +69,8 @@ class World {
   std::vector<ComponentEntry>& unstartedComponents() { return unstarted_; }
 
   std::size_t objectCount() const { return liveObjects_; }
+  // The object and all its descendants; 0 when it is gone.
+  std::size_t subtreeSize(ObjectId id) const;
 
  private:
   template <typename Visit>

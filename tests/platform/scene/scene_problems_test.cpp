@@ -44,17 +44,18 @@ TEST_F(SceneProblems, EveryProblemOfTheFileIsReportedInFileOrder) {
   EXPECT_EQ(result.scene, nullptr);
   EXPECT_THAT(
       result.problems,
-      ElementsAre(StartsWith("scenes/Test.json: /objects/0/tag: expected a text"),
-                  StartsWith("scenes/Test.json: /objects/0/position/1: expected a number"),
-                  StartsWith("scenes/Test.json: /objects/0/components/0/amount: expected a number"),
-                  StartsWith("scenes/Test.json: /objects/0/components/0/count: expected a whole number"),
-                  StartsWith("scenes/Test.json: /objects/1/name: every object needs a non-empty name"),
-                  StartsWith("scenes/Test.json: /objects/1/rigidbody: a rigid body needs a collider"),
-                  StartsWith("prefabs/panel.json (placed at scenes/Test.json: /objects/2): /colour: unknown key"),
-                  StartsWith("prefabs/panel.json (placed at scenes/Test.json: /objects/2): /children/0/name: "
-                             "an object name cannot contain '/'"),
-                  StartsWith("scenes/Test.json: /objects/3/components/0/type: unknown component \"Nope\""),
-                  StartsWith("scenes/Test.json: /objects/3/components/1/target: the reference \"Nobody\"")));
+      ElementsAre(
+          StartsWith("scenes/Test.json: /objects/0/tag: expected a text"),
+          StartsWith("scenes/Test.json: /objects/0/position/1: expected a number"),
+          StartsWith("scenes/Test.json: /objects/0/components/0/amount: expected a number"),
+          StartsWith("scenes/Test.json: /objects/0/components/0/count: expected a whole number"),
+          StartsWith("scenes/Test.json: /objects/1/name: every object needs a non-empty name"),
+          StartsWith("scenes/Test.json: /objects/1/rigidbody: a rigid body needs a collider"),
+          StartsWith("prefabs/panel.json (placed at scenes/Test.json: /objects/2): /colour: unknown key"),
+          StartsWith("prefabs/panel.json (placed at scenes/Test.json: /objects/2): /children/0/name: "
+                     "an object name cannot contain '/'"),
+          StartsWith("scenes/Test.json: /objects/3/components/0/type: unknown component \"Nope\""),
+          StartsWith("scenes/Test.json: /objects/3/components/1/target: the reference \"Nobody\"")));
   EXPECT_THAT(result.error, StartsWith(result.problems.front()));
   EXPECT_THAT(result.error, HasSubstr("(and 9 more problems)"));
 }
@@ -66,12 +67,12 @@ TEST_F(SceneProblems, ATemplateThatHoldsItsCopierIsRefused) {
     bool refused;
   };
   const Case cases[] = {
-      {"Launcher/Gun", true},         // its own object
-      {"Launcher", true},             // an ancestor
-      {"/Launcher", true},            // the same, from the scene root
-      {"Templates/Frisbee", false},   // elsewhere
-      {"Launcher/Gun/Ammo", false},   // inside it: copying that does not copy the copier
-      {"Launcher/Gunner", false},     // a name that only starts like it
+      {"Launcher/Gun", true},        // its own object
+      {"Launcher", true},            // an ancestor
+      {"/Launcher", true},           // the same, from the scene root
+      {"Templates/Frisbee", false},  // elsewhere
+      {"Launcher/Gun/Ammo", false},  // inside it: copying that does not copy the copier
+      {"Launcher/Gunner", false},    // a name that only starts like it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.copies);
