@@ -10,8 +10,8 @@ namespace fb {
 // game down with it. Past a limit, a copy is refused and the game plays on.
 class CreationLimits {
  public:
-  static constexpr std::size_t kMostObjects = 50'000;        // live at once, in every scene kept
-  static constexpr std::size_t kMostMadePerFrame = 5'000;    // by copies within one frame
+  static constexpr std::size_t kMostObjects = 50'000;      // live at once, in every scene kept
+  static constexpr std::size_t kMostMadePerFrame = 5'000;  // by copies within one frame
 
   // Empty when `count` more objects may be made now; otherwise why not.
   std::string refusal(std::size_t liveObjects, std::size_t count) const;

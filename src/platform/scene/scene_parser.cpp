@@ -473,7 +473,9 @@ class Parse {
     ComponentPlan component;
     component.type = type;
     component.where = at.text();
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      const json& value = item.value();
       if (key == "type") {
         continue;
       }
@@ -538,8 +540,8 @@ class Parse {
   // its keys; "components" patches the fields of the first component of each named type.
   void applyOverrides(json& content, const json& overrides, const Where& where) {
     requireObject(overrides, where);
-    for (const auto& [path, patch] : overrides.items()) {
-      problems_.attempt([&] { applyOverride(content, path, patch, where / path); });
+    for (const auto& item : overrides.items()) {
+      problems_.attempt([&] { applyOverride(content, item.key(), item.value(), where / item.key()); });
     }
   }
 
@@ -549,7 +551,9 @@ class Parse {
     if (!target) {
       fail(at, "the prefab has no object at \"" + path + "\"");
     }
-    for (const auto& [key, value] : patch.items()) {
+    for (const auto& item : patch.items()) {
+      const std::string& key = item.key();
+      const json& value = item.value();
       problems_.attempt([&] {
         if (key == "components") {
           overrideComponents(*target, value, at / key);
@@ -629,8 +633,8 @@ class Parse {
       base = plan.path;
     }
     for (auto& component : plan.components) {
-      for (auto& [key, value] : component.fields.items()) {
-        problems_.attempt([&] { resolveField(roots, plan, component, key, value, base); });
+      for (auto item : component.fields.items()) {
+        problems_.attempt([&] { resolveField(roots, plan, component, item.key(), item.value(), base); });
       }
     }
     for (auto& binding : plan.bindings) {

@@ -47,27 +47,25 @@ double optionalNumber(const json& command, const char* name, double fallback) {
   return command.contains(name) ? numberArgument(command, name) : fallback;
 }
 
-long countArgument(const json& command, const char* name) {
+long countArgument(const json& command, const char* name, long most) {
   const json& value = argument(command, name);
-  if (!value.is_number_integer() || value.get<long long>() < 0 ||
-      value.get<long long>() > ScriptRunner::kMostFramesPerCommand) {
+  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > most) {
     throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to " +
-                      std::to_string(ScriptRunner::kMostFramesPerCommand)};
+                      std::to_string(most)};
   }
   return static_cast<long>(value.get<long long>());
 }
 
 // Seconds of game time as a number of frames, within the cap of frames per command.
-long framesIn(const json& command, const char* name, int framesPerSecond) {
+long framesIn(const json& command, const char* name, int framesPerSecond, long most) {
   const double seconds = numberArgument(command, name);
   if (seconds < 0) {
     throw ScriptError{std::string("argument \"") + name + "\" must be from 0"};
   }
   const double frames = std::ceil(seconds * framesPerSecond - 1e-9);
-  if (frames > ScriptRunner::kMostFramesPerCommand) {
-    throw ScriptError{std::string("argument \"") + name + "\" asks for more than " +
-                      std::to_string(ScriptRunner::kMostFramesPerCommand) + " frames (" +
-                      std::to_string(ScriptRunner::kMostFramesPerCommand / framesPerSecond) +
+  if (frames > static_cast<double>(most)) {
+    throw ScriptError{std::string("argument \"") + name + "\" asks for more than " + std::to_string(most) +
+                      " frames (" + std::to_string(most / framesPerSecond) +
                       " s at this frame rate); split it into several commands"};
   }
   return static_cast<long>(std::max(frames, 0.0));
@@ -210,12 +208,12 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
 }
 
 json ScriptRunner::frames(const json& command) {
-  runFrames(countArgument(command, "n"));
+  runFrames(countArgument(command, "n", context_.mostFramesPerCommand));
   return frameReply();
 }
 
 json ScriptRunner::run(const json& command) {
-  runFrames(framesIn(command, "seconds", context_.framesPerSecond));
+  runFrames(framesIn(command, "seconds", context_.framesPerSecond, context_.mostFramesPerCommand));
   return frameReply();
 }
 
@@ -523,7 +521,7 @@ json ScriptRunner::touch(const json& command) {
 json ScriptRunner::drag(const json& command) {
   const glm::vec2 delta{static_cast<float>(numberArgument(command, "dx")),
                         static_cast<float>(numberArgument(command, "dy"))};
-  runFramesWhile(countArgument(command, "frames"), [&] {
+  runFramesWhile(countArgument(command, "frames", context_.mostFramesPerCommand), [&] {
     fingerPosition_ += delta;
     context_.engine.overrideNextInput({1, TouchPhase::Moved, fingerPosition_, delta, false});
     return true;
@@ -534,7 +532,7 @@ json ScriptRunner::drag(const json& command) {
 
 json ScriptRunner::until(const json& command) {
   const std::string scene = textArgument(command, "scene");
-  const long most = framesIn(command, "max_seconds", context_.framesPerSecond);
+  const long most = framesIn(command, "max_seconds", context_.framesPerSecond, context_.mostFramesPerCommand);
   runFramesWhile(most, [&] { return context_.engine.sceneName() != scene; });
   if (context_.engine.sceneName() != scene) {
     throw ScriptError{"scene \"" + scene + "\" did not open within " +

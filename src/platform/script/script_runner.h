@@ -18,6 +18,10 @@ class HeadlessDevice;
 class ProgressStore;
 class RandomSource;
 
+// No command runs more frames than this by default (about 46 hours of game time at 60 frames a
+// second).
+inline constexpr long kMostFramesPerScriptCommand = 10'000'000;
+
 struct ScriptContext {
   Engine& engine;
   ProgressStore& store;
@@ -27,6 +31,8 @@ struct ScriptContext {
   int framesPerSecond = 60;
   // Runs one frame of the given length; the engine's own frame when not set.
   std::function<void(double)> advance;
+  // The cap on the frames of one command (frames, run, until, drag).
+  long mostFramesPerCommand = kMostFramesPerScriptCommand;
   // True once the run should end (a stop signal): frame-running commands end early.
   std::function<bool()> stopRequested = nullptr;
   // Writes a PNG of the current frame; false when the file cannot be written. Not set when
@@ -55,9 +61,6 @@ class ScriptRunner {
   std::string executeLine(const std::string& line);
   // {"ok":true,...} or {"ok":false,"error":"..."}; never throws.
   nlohmann::json execute(const nlohmann::json& command);
-
-  // No command runs more frames than this (about 46 hours of game time at 60 frames a second).
-  static constexpr long kMostFramesPerCommand = 10'000'000;
 
   // `quit` was run: the caller flushes the store and ends.
   bool finished() const { return finished_; }
