@@ -22,10 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start = cut + 6;
   }
   fb::fuzz::FuzzGame& game = fb::fuzz::FuzzGame::shared();
-  const fb::SceneParser parser(game.registry(), [&files](const std::string& name) -> std::optional<std::string> {
-    auto found = files.find(name);
-    return name.empty() || found == files.end() ? std::nullopt : std::optional<std::string>(found->second);
-  });
+  const fb::SceneParser parser(
+      game.registry(), [&files](const std::string& name) -> std::optional<std::string> {
+        auto found = files.find(name);
+        return name.empty() || found == files.end() ? std::nullopt
+                                                    : std::optional<std::string>(found->second);
+      });
   game.loadAndPlay(parser.parseText(files[""], "scenes/Fuzz.json", "Fuzz"));
   return 0;
 }

@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!game.openFirstScene().empty()) {
     return 0;
   }
-  fb::ScriptContext context{game.engine(), game.store(), game.log(), game.device(), game.random(), 60,
-                            [&game](double seconds) { game.frame(seconds); }};
+  fb::ScriptContext context{
+      game.engine(), game.store(), game.log(), game.device(), game.random(), 60, [&game](double seconds) {
+        game.frame(seconds);
+      }};
   context.mostFramesPerCommand = 30;
   fb::ScriptRunner runner(std::move(context));
   std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));

@@ -22,33 +22,30 @@ void say(const char* text) {
 
 }  // namespace
 
-ProgressStore* FlushOnTerminate::store_ = nullptr;
-std::thread::id FlushOnTerminate::gameThread_;
+std::vector<FlushOnTerminate::Guarded> FlushOnTerminate::guarded_;
 std::terminate_handler FlushOnTerminate::previousHandler_ = nullptr;
 
-FlushOnTerminate::FlushOnTerminate(ProgressStore& store)
-    : outerStore_(store_), outerThread_(gameThread_), outerHandler_(std::get_terminate()) {
-  if (outerStore_ == nullptr) {
-    previousHandler_ = outerHandler_;
+FlushOnTerminate::FlushOnTerminate(ProgressStore& store) : store_(store) {
+  if (guarded_.empty()) {
+    previousHandler_ = std::set_terminate(&FlushOnTerminate::onTerminate);
   }
-  store_ = &store;
-  gameThread_ = std::this_thread::get_id();
-  std::set_terminate(&FlushOnTerminate::onTerminate);
+  guarded_.push_back({&store, std::this_thread::get_id()});
 }
 
 FlushOnTerminate::~FlushOnTerminate() {
-  store_ = outerStore_;
-  gameThread_ = outerThread_;
-  std::set_terminate(outerHandler_);
+  std::erase_if(guarded_, [this](const Guarded& entry) { return entry.store == &store_; });
+  if (guarded_.empty()) {
+    std::set_terminate(previousHandler_);
+  }
 }
 
 void FlushOnTerminate::onTerminate() {
   static std::atomic<bool> flushing{false};
-  if (store_ != nullptr && std::this_thread::get_id() == gameThread_ && !flushing.exchange(true)) {
+  if (!guarded_.empty() && std::this_thread::get_id() == guarded_.back().thread && !flushing.exchange(true)) {
     alarm(kSecondsToFlush);
     say("frisbee: stopping on an unexpected error; saving progress first\n");
     try {
-      store_->flushNow();
+      guarded_.back().store->flushNow();
     } catch (...) {
       say("frisbee: the progress could not be saved\n");
     }

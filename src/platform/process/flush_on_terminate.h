@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <thread>
+#include <vector>
 
 namespace fb {
 
@@ -13,7 +14,8 @@ class ProgressStore;
 //
 // The flush waits for the store's writer, so it is only tried on the thread that installed this
 // (the game thread, never the writer itself), only once, and under an alarm that ends the process
-// if the flush cannot finish. Installs nest: the innermost store is the one flushed.
+// if the flush cannot finish. Several may be alive (tests make many games): the newest store
+// still alive is the one flushed.
 class FlushOnTerminate {
  public:
   explicit FlushOnTerminate(ProgressStore& store);
@@ -24,13 +26,14 @@ class FlushOnTerminate {
  private:
   [[noreturn]] static void onTerminate();
 
-  static ProgressStore* store_;
-  static std::thread::id gameThread_;
+  struct Guarded {
+    ProgressStore* store;
+    std::thread::id thread;
+  };
+  static std::vector<Guarded> guarded_;
   static std::terminate_handler previousHandler_;
 
-  ProgressStore* outerStore_;
-  std::thread::id outerThread_;
-  std::terminate_handler outerHandler_;
+  ProgressStore& store_;
 };
 
 }  // namespace fb

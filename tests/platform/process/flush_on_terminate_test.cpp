@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -56,14 +57,18 @@ TEST_F(FlushOnTerminateTest, WithoutItTheValueIsLost) {
   EXPECT_EQ(savedInt(data_, "kept"), 0);
 }
 
-TEST_F(FlushOnTerminateTest, LeavingTheScopeRestoresThePreviousHandler) {
+// Games end in any order (tests hold several); the handler stays until the last one is gone.
+TEST_F(FlushOnTerminateTest, ThePreviousHandlerReturnsWhenTheLastGuardEnds) {
   const std::terminate_handler before = std::get_terminate();
-  {
-    DebugLog log;
-    ProgressStore store(log);
-    FlushOnTerminate guard(store);
-    EXPECT_NE(std::get_terminate(), before);
-  }
+  DebugLog log;
+  ProgressStore first(log);
+  ProgressStore second(log);
+  auto outer = std::make_unique<FlushOnTerminate>(first);
+  auto inner = std::make_unique<FlushOnTerminate>(second);
+  EXPECT_NE(std::get_terminate(), before);
+  outer.reset();
+  EXPECT_NE(std::get_terminate(), before);
+  inner.reset();
   EXPECT_EQ(std::get_terminate(), before);
 }
 
