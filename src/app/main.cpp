@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,21 +14,19 @@ namespace {
 
 using namespace fb;
 
+// Every problem of build.json and of each scene, one a line, even when the build list itself
+// has problems (the game would not start then).
 int checkScenes(const CommandLine& command) {
   GameOptions options;
   if (command.assetDir) {
     options.assetDir = *command.assetDir;
   }
   GameSession game(options);
-  if (!game.problem().empty()) {
-    std::cerr << game.problem() << '\n';
-    return 1;
-  }
   const auto problems = game.scenes().checkAll();
   for (const auto& problem : problems) {
     std::cerr << problem << '\n';
   }
-  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " refused\n";
+  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;
 }
 
@@ -39,15 +36,9 @@ int runHeadlessScript(const CommandLine& options) {
     std::cerr << problem << '\n';
     return 1;
   }
-  if (*options.script == "-") {
-    return runScript(game, std::cin, std::cout, options.framesPerSecond);
-  }
-  std::ifstream file(*options.script);
-  if (!file) {
-    std::cerr << "cannot read the script " << *options.script << '\n';
-    return 1;
-  }
-  return runScript(game, file, std::cout, options.framesPerSecond);
+  return withScriptInput(*options.script, [&](std::istream& in) {
+    return runScript(game, in, std::cout, options.framesPerSecond);
+  });
 }
 
 }  // namespace
