@@ -1,9 +1,8 @@
 #include "menu/manager.h"
 
-#include "ads/rewards.h"
-
 #include <algorithm>
 
+#include "ads/rewards.h"
 #include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/number_text.h"
