@@ -452,12 +452,12 @@ def reward_panel():
                    anchor=CENTRE, color=[0.6, 1.0, 0.6, 1])
     claim["ui"]["button"]["on_click"].append({"target": "Adverts", "component": "IklanTombolVideo", "action": "TUTUPon"})
     content = [
-        image("Card", (0, 10), (340, 350), picture="menu_card", anchor=CENTRE),
-        image("Glow", (0, 80), (220, 220), picture="menu_rays", anchor=CENTRE),
-        image("Prize", (0, 80), (130, 130), picture="prize", anchor=CENTRE),
-        label("Title", (0, 160), "REWARD", size=34, color=INK, box=(300, 44), anchor=CENTRE),
-        label("Earned", (0, -4), "You earned 100 coins!", size=26, color=INK, box=(320, 36), anchor=CENTRE),
-        label("RWtext1", (0, -40), "Thanks for watching", size=19, color=[0.35, 0.4, 0.55, 1], box=(320, 28),
+        image("Card", (0, 10), (360, 400), picture="menu_card", anchor=CENTRE),
+        image("Glow", (0, 70), (210, 210), picture="menu_rays", anchor=CENTRE),
+        image("Prize", (0, 70), (120, 120), picture="prize", anchor=CENTRE),
+        label("Title", (0, 150), "REWARD", size=32, color=INK, box=(300, 44), anchor=CENTRE),
+        label("Earned", (0, -8), "You earned 100 coins!", size=23, color=INK, box=(300, 34), anchor=CENTRE),
+        label("RWtext1", (0, -42), "Thanks for watching", size=18, color=[0.35, 0.4, 0.55, 1], box=(300, 28),
               anchor=CENTRE),
         claim,
     ]
@@ -467,10 +467,10 @@ def reward_panel():
 def reward_toast():
     """The menu's own reward panel (MANAGER.RewardsPanel): a small toast while the claimed coins
     are on their way."""
-    return image("RewardToast", (W / 2, 560), (260, 74), picture="panel_dark", anchor=("centre", "top"),
+    return image("RewardToast", (W / 2, 560), (300, 76), picture="panel_dark", anchor=("centre", "top"),
                  active=False, children=[
-                     image("Coin", (-86, 0), (48, 48), picture="icon_coin"),
-                     label("RWtext2", (26, 0), "+100 COINS", size=30, color=GOLD, box=(180, 44), active=False)])
+                     image("Coin", (-106, 0), (48, 48), picture="icon_coin"),
+                     label("RWtext2", (24, 0), "+100 COINS", size=30, color=GOLD, box=(200, 44), active=False)])
 
 
 def video_offer():

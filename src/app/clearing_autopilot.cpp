@@ -51,7 +51,8 @@ void ClearingPilot::steer() {
     return;
   }
   framesToTap_ = framesBetweenTaps_;
-  engine_.overrideNextInput({1, TouchPhase::Began, glm::vec2(target->position()), {0.0f, 0.0f}, false});
+  const glm::vec2 point = engine_.screenRect(ObjectRef{target->id()}).center;
+  engine_.overrideNextInput({1, TouchPhase::Began, point, {0.0f, 0.0f}, false});
 }
 
 ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, int framesBetweenTaps,

@@ -53,9 +53,10 @@ TEST_F(ServicesScenario, EachSceneHasTheMusicAndTheBannerOfItsBuildNumber) {
   const std::string first = "MusicOnOff/Music1";
   const std::string second = "MusicOnOff/Music2";
   const SceneServices table[] = {
-      {"Menu", {first}, true},       {"Loading", {second}, true},     {"GunShop", {second}, true},
-      {"GunSelect", {second}, false}, {"Trophy", {second}, false},    {"LevelSelect", {second}, false},
-      {"Lv1", {}, false},            {"Menu", {first}, true},
+      {"Menu", {first}, true},     {"Loading", {second}, true},
+      {"GunShop", {second}, true}, {"GunSelect", {second}, false},
+      {"Trophy", {second}, false}, {"LevelSelect", {second}, false},
+      {"Lv1", {}, false},          {"Menu", {first}, true},
   };
   for (const SceneServices& row : table) {
     SCOPED_TRACE(row.scene);
