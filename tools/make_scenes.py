@@ -188,7 +188,11 @@ def frisbee(name, special=False, health=2, color=None, mesh="frisbee"):
             "components": [{"type": "AutoRotate", "speed": 900}]}
     return {
         "name": name, "tag": "Enemy",
-        "collider": {"shape": "cylinder", "size": [0.32, 0.22, 0]},
+        # The body is the disc as drawn (the mesh's rim, 1 m across, times the Disc's scale); rays
+        # aim at a volume of their own, so aiming does not depend on the drawn size. Thrown
+        # frisbees start inside one another at their launcher and pass through one another.
+        "collider": {"shape": "cylinder", "size": [0.85, 0.1275, 0], "center": [0, -0.0128, 0],
+                     "aim": {"size": [0.32, 0.22, 0], "center": [0, 0, 0]}, "group": "frisbees"},
         "rigidbody": {"mass": 0.175, "drag": 0.05, "angular_drag": 0.5, "friction": 0.6, "restitution": 0.2},
         "components": [{"type": "EnemyScript", "health": health, "EnemyObj": name, "Special": special,
                         "DieFx5": "Burst5", "DieFx10": "Burst10", "DieFx50": "Burst50", "PecahanOBj": "Shards"}],

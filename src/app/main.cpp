@@ -9,23 +9,11 @@
 #include "app/game_session.h"
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
-#include "app/window_mode.h"
-#include "platform/device/user_data_dir.h"
+#include "platform/process/sibling_program.h"
 
 namespace {
 
 using namespace fb;
-
-GameOptions gameOptions(const CommandLine& options) {
-  GameOptions game;
-  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
-  if (options.assetDir) {
-    game.assetDir = *options.assetDir;
-  }
-  game.seed = options.seed;
-  game.echoLog = true;
-  return game;
-}
 
 int checkScenes(const CommandLine& command) {
   GameOptions options;
@@ -46,7 +34,7 @@ int checkScenes(const CommandLine& command) {
 }
 
 int runHeadlessScript(const CommandLine& options) {
-  GameSession game(gameOptions(options));
+  GameSession game(gameOptionsFor(options));
   if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
     std::cerr << problem << '\n';
     return 1;
@@ -99,5 +87,8 @@ int main(int argc, char** argv) {
     }
     return runCareer(career, std::cout);
   }
-  return runWindow(options, gameOptions(options));
+  // The window program is this one with the desktop libraries linked in.
+  const std::string problem = replaceWithSibling("frisbee-window", argv);
+  std::cerr << "frisbee: " << problem << "; --headless runs without it\n";
+  return 1;
 }

@@ -208,6 +208,8 @@ ClassVariableDesc makeClassVariable(std::string name, Value* variable) {
   return desc;
 }
 
+// A type cannot stand in parentheses as a template argument.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FB_FIELD_VALUE(T)                                                            \
   template FieldDesc makeMemberField<T>(std::string, std::function<T&(Component&)>); \
   template ClassVariableDesc makeClassVariable<T>(std::string, T*);
@@ -223,5 +225,6 @@ FB_FIELD_VALUE(AssetRef<AssetKind::Texture>)
 FB_FIELD_VALUE(AssetRef<AssetKind::Picture>)
 FB_FIELD_VALUE(AssetRef<AssetKind::Clip>)
 #undef FB_FIELD_VALUE
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace fb

@@ -297,7 +297,7 @@ CameraElement parseCamera(const json& j, const Where& where) {
 
 ColliderDef parseCollider(const json& j, const Where& where) {
   requireObject(j, where);
-  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast"});
+  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast", "aim", "group"});
   ColliderDef collider;
   const std::string shape = text(j, "shape", "box", where);
   if (shape == "box") {
@@ -315,6 +315,15 @@ ColliderDef parseCollider(const json& j, const Where& where) {
   collider.center = numbers<3>(j, "center", collider.center, where);
   collider.trigger = flag(j, "trigger", false, where);
   collider.raycastable = flag(j, "raycast", true, where);
+  collider.group = text(j, "group", "", where);
+  if (j.contains("aim")) {
+    const json& aim = j.at("aim");
+    const Where aimWhere = where / "aim";
+    requireObject(aim, aimWhere);
+    allowOnly(aim, aimWhere, {"size", "center"});
+    collider.aimSize = numbers<3>(aim, "size", collider.size, aimWhere);
+    collider.aimCenter = numbers<3>(aim, "center", collider.center, aimWhere);
+  }
   return collider;
 }
 
