@@ -25,10 +25,11 @@ constexpr int kTrophyStars[] = {24, 48, 60};
 constexpr double kLongestLevelSeconds = 300.0;
 constexpr int kClearingLevels = 12;
 constexpr int kShootingLevelsPerClearingLevel = 2;  // a clearing level after every second level
-constexpr int kShootingLevelsPerVideo = 5;          // a rewarded video now and then: after the
-constexpr int kFirstVideoAfter = 3;                 // third level, the eighth, the thirteenth ...
-constexpr int kClearingFramesBetweenTaps = 12;      // five taps a second
-constexpr int kMostFramesForAVideo = 600;
+// A rewarded video now and then: after the third level, the eighth, the thirteenth ...
+constexpr int kShootingLevelsPerVideo = 5;
+constexpr int kFirstVideoAfter = 3;
+constexpr int kClearingFramesBetweenTaps = 12;  // five taps a second
+constexpr int kMostFramesForAVideo = 600;       // its countdown is five seconds
 
 // What the run found out about prices and rewards.
 struct Economy {
