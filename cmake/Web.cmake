@@ -16,6 +16,7 @@ endif()
 
 # Scenes are preloaded into the page's file system at this path.
 set(FRISBEE_ASSET_DIR "/assets" CACHE PATH "Folder that holds build.json, scenes and prefabs")
+set(FRISBEE_SOURCE_ASSETS "${CMAKE_SOURCE_DIR}/assets")
 
 # Debian's emscripten ships libc++ 13 and no libepoxy: see src/platform/compat.
 set(FRISBEE_WEB_COMPAT "${CMAKE_SOURCE_DIR}/src/platform/compat")
@@ -34,13 +35,13 @@ function(frisbee_web_library name)
 endfunction()
 
 # Linked by path: emcc rewrites -lSDL2_mixer and the like into downloads of its own ports.
-frisbee_web_library(SDL2::SDL2 INCLUDE "" /SDL2 LIBS SDL2)
+frisbee_web_library(SDL2::SDL2 INCLUDE /. /SDL2 LIBS SDL2)
 frisbee_web_library(PkgConfig::SDL2_MIXER INCLUDE /SDL2 LIBS SDL2_mixer)
 frisbee_web_library(PkgConfig::SDL2_TTF INCLUDE /SDL2 LIBS SDL2_ttf freetype)
 frisbee_web_library(PkgConfig::BULLET INCLUDE /bullet LIBS BulletDynamics BulletCollision LinearMath)
-frisbee_web_library(SQLite::SQLite3 INCLUDE "" LIBS sqlite3)
-frisbee_web_library(glm::glm INCLUDE "")
-frisbee_web_library(nlohmann_json::nlohmann_json INCLUDE "")
+frisbee_web_library(SQLite::SQLite3 INCLUDE /. LIBS sqlite3)
+frisbee_web_library(glm::glm INCLUDE /.)
+frisbee_web_library(nlohmann_json::nlohmann_json INCLUDE /.)
 frisbee_web_library(PkgConfig::EPOXY)
 # The writer and sound work run on the game thread in the page: no -pthread, so no special
 # headers are asked of whoever serves it.

@@ -63,6 +63,7 @@ struct MixerAudio::Impl {
   bool open(DebugLog& log);
   void close();
   void load();
+  void loadClip(GeneratedAssets& assets, const std::string& name);
   void startWaitingLoops(const std::string& clip);
   void startLoop(Loop& loop);
   int freeLoopChannel() const;
@@ -72,6 +73,9 @@ struct MixerAudio::Impl {
   bool opened = false;
   std::thread loader;
   std::atomic<bool> stopping{false};
+  // Browser build: the clips still to make on the game thread, and the generator making them.
+  std::vector<std::string> gameThreadClips;
+  std::unique_ptr<GeneratedAssets> gameThreadAssets;
 
   // Shared with the loader thread.
   mutable std::mutex mutex;
@@ -98,7 +102,14 @@ bool MixerAudio::Impl::open(DebugLog& logTo) {
   Mix_AllocateChannels(kLoopChannels + kOneShotChannels);
   Mix_ReserveChannels(kLoopChannels);
   opened = true;
+#ifdef __EMSCRIPTEN__
+  // No threads in a page: makeNextClip() makes them one a frame.
+  gameThreadClips = clipsInLoadOrder();
+  std::reverse(gameThreadClips.begin(), gameThreadClips.end());
+  gameThreadAssets = std::make_unique<GeneratedAssets>();
+#else
   loader = std::thread([this] { load(); });
+#endif
   return true;
 }
 
@@ -107,7 +118,9 @@ void MixerAudio::Impl::close() {
     return;
   }
   stopping = true;
-  loader.join();
+  if (loader.joinable()) {
+    loader.join();
+  }
   Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks) {
     Mix_FreeChunk(c);
@@ -128,18 +141,22 @@ void MixerAudio::Impl::load() {
     if (stopping) {
       break;
     }
-    Mix_Chunk* made = makeChunk(assets, name);
-    std::lock_guard lock(mutex);
-    if (made == nullptr) {
-      log->line("audio: the clip \"" + name + "\" could not be made: " + Mix_GetError());
-      continue;
-    }
-    chunks.emplace(name, made);
-    startWaitingLoops(name);
+    loadClip(assets, name);
   }
   std::lock_guard lock(mutex);
   loaded = true;
   loadedSignal.notify_all();
+}
+
+void MixerAudio::Impl::loadClip(GeneratedAssets& assets, const std::string& name) {
+  Mix_Chunk* made = makeChunk(assets, name);
+  std::lock_guard lock(mutex);
+  if (made == nullptr) {
+    log->line("audio: the clip \"" + name + "\" could not be made: " + Mix_GetError());
+    return;
+  }
+  chunks.emplace(name, made);
+  startWaitingLoops(name);
 }
 
 void MixerAudio::Impl::startWaitingLoops(const std::string& clip) {
@@ -265,9 +282,26 @@ void MixerAudio::setPaused(bool paused) {
   }
 }
 
+bool MixerAudio::makeNextClip() {
+  if (impl_->gameThreadClips.empty()) {
+    return false;
+  }
+  const std::string name = std::move(impl_->gameThreadClips.back());
+  impl_->gameThreadClips.pop_back();
+  impl_->loadClip(*impl_->gameThreadAssets, name);
+  if (impl_->gameThreadClips.empty()) {
+    impl_->gameThreadAssets.reset();
+    std::lock_guard lock(impl_->mutex);
+    impl_->loaded = true;
+  }
+  return true;
+}
+
 void MixerAudio::waitUntilLoaded() {
   if (!impl_->opened) {
     return;
+  }
+  while (makeNextClip()) {
   }
   std::unique_lock lock(impl_->mutex);
   impl_->loadedSignal.wait(lock, [this] { return impl_->loaded; });

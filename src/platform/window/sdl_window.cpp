@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <string>
 
 #include "platform/log/debug_log.h"
@@ -76,6 +80,7 @@ class SdlWindow final : public Window {
   bool open(const WindowOptions& options, std::string& error);
 
   void pollEvents(std::vector<PlatformEvent>& out) override {
+    followPage();
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -90,6 +95,12 @@ class SdlWindow final : public Window {
     if (size == gameSize_ && fullscreen == fullscreen_) {
       return;
     }
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas follows the browser window, whatever the format.
+    gameSize_ = size;
+    updateViewport();
+    return;
+#endif
     if (fullscreen != fullscreen_) {
       SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       fullscreen_ = fullscreen;
@@ -133,6 +144,10 @@ class SdlWindow final : public Window {
 
  private:
   glm::ivec2 windowSizeFor(glm::ivec2 game) const {
+#ifdef __EMSCRIPTEN__
+    static_cast<void>(game);
+    return pageSize();
+#endif
     SDL_Rect usable{0, 0, game.x, game.y + kDesktopMargin};
     const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
     SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable);
@@ -146,6 +161,29 @@ class SdlWindow final : public Window {
     SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
     translator_.setViewport(GameViewport(gameSize_, window, drawable));
   }
+
+#ifdef __EMSCRIPTEN__
+  // The page's style sizes the canvas to the browser window; SDL's window (and so the drawing
+  // buffer, at the screen's pixel density) is kept at that size.
+  static glm::ivec2 pageSize() {
+    double width = 0.0;
+    double height = 0.0;
+    emscripten_get_element_css_size("#canvas", &width, &height);
+    return {std::max(static_cast<int>(width), 1), std::max(static_cast<int>(height), 1)};
+  }
+
+  void followPage() {
+    const glm::ivec2 page = pageSize();
+    glm::ivec2 window;
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    if (page != window) {
+      SDL_SetWindowSize(window_, page.x, page.y);
+      updateViewport();
+    }
+  }
+#else
+  void followPage() {}
+#endif
 
   static bool drawsOffscreen() {
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -186,10 +224,17 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
   }
   start_ = SDL_GetPerformanceCounter();
   frequency_ = SDL_GetPerformanceFrequency();
+#ifdef __EMSCRIPTEN__
+  // WebGL2: asking for a desktop 3.3 context fails in the browser.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   gameSize_ = {std::max(options.gameWidth, 1), std::max(options.gameHeight, 1)};
@@ -212,10 +257,15 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
+#ifdef __EMSCRIPTEN__
+  const bool paced = true;  // the browser's frame callback paces the page
+#else
+  const bool paced = false;
+#endif
+  if (!paced && options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
     log("window: no vsync here, frames are not paced by the display");
   }
-  if (!options.vsync) {
+  if (!paced && !options.vsync) {
     SDL_GL_SetSwapInterval(0);
   }
   GlRendererOptions rendererOptions;
