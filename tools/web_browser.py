@@ -230,11 +230,26 @@ class Browser:
             raise AssertionError("the page never got there: %s\nconsole:\n  %s" % (what, "\n  ".join(self.console[-30:])))
         return value
 
+    def _wait_for_event(self, method):
+        while True:
+            message = json.loads(self.socket.receive())
+            self._note(message)
+            if message.get("method") == method:
+                return message
+
     def open(self, url):
+        """Navigates and returns once the new page has loaded."""
+        self.events.clear()
         self.call("Page.navigate", url=url)
+        if not any(e.get("method") == "Page.loadEventFired" for e in self.events):
+            self._wait_for_event("Page.loadEventFired")
 
     def reload(self):
+        """Reloads and returns once the page has loaded again."""
+        self.events.clear()
         self.call("Page.reload", ignoreCache=True)
+        if not any(e.get("method") == "Page.loadEventFired" for e in self.events):
+            self._wait_for_event("Page.loadEventFired")
 
     def mouse(self, kind, x, y, buttons=1):
         self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",

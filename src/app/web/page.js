@@ -39,6 +39,10 @@ Module.frisbeeCopyProgress = function () {
 
 Module.frisbeeStarted = function () {
   Module.frisbeeRunning = true;
+  // page.html?script: game time moves only through script commands from the first frame on.
+  if (new URLSearchParams(window.location.search).has('script')) {
+    Module._frisbee_set_real_time(0);
+  }
   var status = document.getElementById('status');
   if (status) {
     status.remove();

@@ -113,7 +113,9 @@ class SdlWindow final : public Window {
     updateViewport();
   }
 
-  GlRenderer& renderer() override { return *renderer_; }
+  GlRenderer& renderer() override {
+    return *renderer_;
+  }
 
   int refreshRate() const override {
     SDL_DisplayMode mode;
