@@ -4,15 +4,12 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten/html5.h>
-#endif
-
 #include <string>
 
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/game_viewport.h"
+#include "platform/window/page_canvas.h"
 #include "platform/window/sdl_event_translator.h"
 #include "platform/window/window.h"
 
@@ -80,7 +77,9 @@ class SdlWindow final : public Window {
   bool open(const WindowOptions& options, std::string& error);
 
   void pollEvents(std::vector<PlatformEvent>& out) override {
-    followPage();
+    if (kInPage) {
+      followPage();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -95,12 +94,11 @@ class SdlWindow final : public Window {
     if (size == gameSize_ && fullscreen == fullscreen_) {
       return;
     }
-#ifdef __EMSCRIPTEN__
-    // In a page the canvas follows the browser window, whatever the format.
-    gameSize_ = size;
-    updateViewport();
-    return;
-#endif
+    if (kInPage) {  // the canvas follows the browser window, whatever the format
+      gameSize_ = size;
+      updateViewport();
+      return;
+    }
     if (fullscreen != fullscreen_) {
       SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
       fullscreen_ = fullscreen;
@@ -113,9 +111,7 @@ class SdlWindow final : public Window {
     updateViewport();
   }
 
-  GlRenderer& renderer() override {
-    return *renderer_;
-  }
+  GlRenderer& renderer() override { return *renderer_; }
 
   int refreshRate() const override {
     SDL_DisplayMode mode;
@@ -146,10 +142,9 @@ class SdlWindow final : public Window {
 
  private:
   glm::ivec2 windowSizeFor(glm::ivec2 game) const {
-#ifdef __EMSCRIPTEN__
-    static_cast<void>(game);
-    return pageSize();
-#endif
+    if (kInPage) {
+      return pageCanvasSize();
+    }
     SDL_Rect usable{0, 0, game.x, game.y + kDesktopMargin};
     const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
     SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable);
@@ -164,18 +159,10 @@ class SdlWindow final : public Window {
     translator_.setViewport(GameViewport(gameSize_, window, drawable));
   }
 
-#ifdef __EMSCRIPTEN__
-  // The page's style sizes the canvas to the browser window; SDL's window (and so the drawing
-  // buffer, at the screen's pixel density) is kept at that size.
-  static glm::ivec2 pageSize() {
-    double width = 0.0;
-    double height = 0.0;
-    emscripten_get_element_css_size("#canvas", &width, &height);
-    return {std::max(static_cast<int>(width), 1), std::max(static_cast<int>(height), 1)};
-  }
-
+  // SDL's window (and so the drawing buffer, at the screen's pixel density) keeps the size the
+  // page gives the canvas.
   void followPage() {
-    const glm::ivec2 page = pageSize();
+    const glm::ivec2 page = pageCanvasSize();
     glm::ivec2 window;
     SDL_GetWindowSize(window_, &window.x, &window.y);
     if (page != window) {
@@ -183,9 +170,6 @@ class SdlWindow final : public Window {
       updateViewport();
     }
   }
-#else
-  void followPage() {}
-#endif
 
   static bool drawsOffscreen() {
     const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -226,17 +210,14 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
   }
   start_ = SDL_GetPerformanceCounter();
   frequency_ = SDL_GetPerformanceFrequency();
-#ifdef __EMSCRIPTEN__
-  // WebGL2: asking for a desktop 3.3 context fails in the browser.
+  // A page gets WebGL2, which is OpenGL ES 3.0; asking it for desktop 3.3 fails.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-#else
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
-#endif
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kInPage ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      kInPage ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  if (!kInPage) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   gameSize_ = {std::max(options.gameWidth, 1), std::max(options.gameHeight, 1)};
@@ -259,15 +240,11 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-#ifdef __EMSCRIPTEN__
-  const bool paced = true;  // the browser's frame callback paces the page
-#else
-  const bool paced = false;
-#endif
-  if (!paced && options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
+  // In a page the browser's frame callback paces the frames.
+  if (!kInPage && options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
     log("window: no vsync here, frames are not paced by the display");
   }
-  if (!paced && !options.vsync) {
+  if (!kInPage && !options.vsync) {
     SDL_GL_SetSwapInterval(0);
   }
   GlRendererOptions rendererOptions;
