@@ -255,6 +255,11 @@ class Browser:
         self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left",
                   buttons=buttons if kind != "mouseReleased" else 0, clickCount=1)
 
+    def touch(self, kind, x=0, y=0):
+        """One finger: touchStart, touchMove at (x, y) in CSS pixels, or touchEnd."""
+        points = [] if kind == "touchEnd" else [{"x": x, "y": y, "id": 1}]
+        self.call("Input.dispatchTouchEvent", type=kind, touchPoints=points)
+
     def screenshot(self):
         """The page as (width, height, rows of (r, g, b) tuples)."""
         data = base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])

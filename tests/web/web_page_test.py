@@ -110,8 +110,11 @@ class WebPageTest(unittest.TestCase):
         click(*page_point(button["position"][0], button["position"][1]))
         browser.wait_for("Module.frisbee.script({cmd: 'state'}).scene === %s" % json.dumps(level),
                          "the level %s opened by the tap" % level)
+        # Browsers keep a page silent until the player does something; the tap was that.
+        browser.wait_for("Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running'",
+                         "sound started by the tap")
 
-    def test_3_a_drag_moves_the_crosshair(self):
+    def test_3_a_finger_dragged_across_the_page_moves_the_crosshair(self):
         mover = browser.wait_for("""(() => {
             const found = Module.frisbee.script({cmd: 'objects', component: 'TouchMove'}).objects;
             return found.length ? found[0].path : null;
@@ -119,12 +122,12 @@ class WebPageTest(unittest.TestCase):
         crosshair = script({"cmd": "inspect", "path": mover})["components"]["TouchMove"]["Croshair"]
         before = script({"cmd": "inspect", "path": crosshair})["position"]
         x, y = page_point(210, 300)
-        browser.mouse("mouseMoved", x, y, buttons=0)
-        browser.mouse("mousePressed", x, y)
+        browser.touch("touchStart", x, y)
+        next_frames()
         for step in range(1, 13):
-            browser.mouse("mouseMoved", x + 5 * step, y + 3 * step)
+            browser.touch("touchMove", x + 5 * step, y + 3 * step)
             next_frames()
-        browser.mouse("mouseReleased", x + 60, y + 36)
+        browser.touch("touchEnd")
         next_frames(2)
         after = script({"cmd": "inspect", "path": crosshair})["position"]
         self.assertGreater(after[0] - before[0], 20, "right on the page is right in the game")

@@ -58,15 +58,26 @@ Module.frisbeeFailed = function (problem) {
 };
 
 (function () {
+  // Browsers let sound start on an event that counts as the player's own doing: a key, a mouse
+  // press, the end of a touch (not its start). The sound device opens on the first such event;
+  // a context made too early is resumed on the next.
+  var gestures = ['keydown', 'mousedown', 'pointerup', 'touchend'];
   function gesture() {
-    if (Module.frisbeeRunning) {
-      Module._frisbee_user_gesture();
-      ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+    if (!Module.frisbeeRunning) {
+      return;
+    }
+    Module._frisbee_user_gesture();
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') {
+      context.resume();
+    }
+    if (context && context.state === 'running') {
+      gestures.forEach(function (type) {
         window.removeEventListener(type, gesture, true);
       });
     }
   }
-  ['pointerdown', 'touchstart', 'keydown'].forEach(function (type) {
+  gestures.forEach(function (type) {
     window.addEventListener(type, gesture, true);
   });
   function hidden() {
