@@ -2,7 +2,8 @@
 
 // What the browser build's libc++ 13 and emscripten's C library lack of what the game uses:
 // std::bit_cast, float and double to_chars/from_chars (shortest round trip, as the standard
-// ones), and renameat2. Included into every file of the web build by the compiler.
+// ones), and renameat2. Included into every file of the web build by the compiler; each piece
+// steps aside where the library has its own (the desktop tests compare the two).
 
 #include <bit>
 #include <cerrno>
@@ -61,13 +62,17 @@ void shortestDigits(Float value, std::string& digits, int& exponent) {
   }
 }
 
-inline std::string fixedForm(const std::string& digits, int exponent) {
+// A whole number too long for its shortest digits is printed in full, as the standard does.
+template <class Float>
+std::string fixedForm(Float value, const std::string& digits, int exponent) {
   const int count = static_cast<int>(digits.size());
   if (exponent < 0) {
     return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
   }
   if (exponent + 1 >= count) {
-    return digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+    char text[400];
+    std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+    return text;
   }
   return digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
          digits.substr(static_cast<std::size_t>(exponent + 1));
@@ -78,7 +83,7 @@ inline std::string scientificForm(const std::string& digits, int exponent) {
   if (digits.size() > 1) {
     text += "." + digits.substr(1);
   }
-  char tail[8];
+  char tail[16];
   std::snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return text + tail;
 }
@@ -96,7 +101,7 @@ std::to_chars_result toChars(char* first, char* last, Float value) {
     std::string digits;
     int exponent = 0;
     shortestDigits(value < 0 ? -value : value, digits, exponent);
-    const std::string fixed = fixedForm(digits, exponent);
+    const std::string fixed = fixedForm(value < 0 ? -value : value, digits, exponent);
     const std::string scientific = scientificForm(digits, exponent);
     text = (value < 0 ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
   }
@@ -126,7 +131,8 @@ std::from_chars_result fromChars(const char* first, const char* last, Float& val
     return {first, std::errc::invalid_argument};
   }
   const char* stop = first + (end - text.c_str());
-  if (errno == ERANGE) {
+  // Too small for a normal number but not zero (a denormal) still counts as read.
+  if (errno == ERANGE && (parsed == 0 || std::isinf(parsed))) {
     return {stop, std::errc::result_out_of_range};
   }
   value = parsed;
@@ -135,6 +141,7 @@ std::from_chars_result fromChars(const char* first, const char* last, Float& val
 
 }  // namespace fb::web
 
+#if !defined(__cpp_lib_to_chars)
 namespace std {
 inline to_chars_result to_chars(char* first, char* last, float value) {
   return fb::web::toChars(first, last, value);
@@ -149,6 +156,7 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   return fb::web::fromChars(first, last, value);
 }
 }  // namespace std
+#endif
 
 // No RENAME_NOREPLACE here: callers fall back to a plain rename after checking the name is free.
 #ifndef RENAME_NOREPLACE
