@@ -63,9 +63,7 @@ void WebPage::frame() {
     EM_ASM(Module.frisbeeFirstFrameMs = performance.now(););
   }
   openLinks();
-  if (audio_.isOpen()) {
-    audio_.makeNextClip();  // no threads in a page: one sound a frame is made here instead
-  }
+  audio_.makeNextClip();  // no threads in a page: one sound a frame is made here instead
   copyProgressAfterFlush();
 }
 

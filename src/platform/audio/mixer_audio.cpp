@@ -28,6 +28,14 @@ constexpr int kOneShotChannels = 24;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a click to feel immediate
 
+// A page has no threads (without cross-origin isolation headers): there the clips are made on
+// the game thread, one per makeNextClip() call, from before the device opens.
+#ifdef __EMSCRIPTEN__
+constexpr bool kClipsOnGameThread = true;
+#else
+constexpr bool kClipsOnGameThread = false;
+#endif
+
 // Effects first: they are small and wanted within the first seconds; the music follows.
 std::vector<std::string> clipsInLoadOrder() {
   std::vector<std::string> names;
@@ -73,9 +81,12 @@ struct MixerAudio::Impl {
   bool opened = false;
   std::thread loader;
   std::atomic<bool> stopping{false};
-  // Browser build: the clips still to make on the game thread, and the generator making them.
+  // Game-thread clips (kClipsOnGameThread): those still to synthesize before the device opens,
+  // those still to hand to the mixer once it has, and the generator that keeps them.
+  std::vector<std::string> clipsToSynthesize;
   std::vector<std::string> gameThreadClips;
   std::unique_ptr<GeneratedAssets> gameThreadAssets;
+  void startGameThreadClips(std::vector<std::string>& into);
 
   // Shared with the loader thread.
   mutable std::mutex mutex;
@@ -102,14 +113,11 @@ bool MixerAudio::Impl::open(DebugLog& logTo) {
   Mix_AllocateChannels(kLoopChannels + kOneShotChannels);
   Mix_ReserveChannels(kLoopChannels);
   opened = true;
-#ifdef __EMSCRIPTEN__
-  // No threads in a page: makeNextClip() makes them one a frame.
-  gameThreadClips = clipsInLoadOrder();
-  std::reverse(gameThreadClips.begin(), gameThreadClips.end());
-  gameThreadAssets = std::make_unique<GeneratedAssets>();
-#else
-  loader = std::thread([this] { load(); });
-#endif
+  if (kClipsOnGameThread) {
+    startGameThreadClips(gameThreadClips);
+  } else {
+    loader = std::thread([this] { load(); });
+  }
   return true;
 }
 
@@ -157,6 +165,15 @@ void MixerAudio::Impl::loadClip(GeneratedAssets& assets, const std::string& name
   }
   chunks.emplace(name, made);
   startWaitingLoops(name);
+}
+
+// Each list is taken from its back, so the first clip to make goes last.
+void MixerAudio::Impl::startGameThreadClips(std::vector<std::string>& into) {
+  into = clipsInLoadOrder();
+  std::reverse(into.begin(), into.end());
+  if (!gameThreadAssets) {
+    gameThreadAssets = std::make_unique<GeneratedAssets>();
+  }
 }
 
 void MixerAudio::Impl::startWaitingLoops(const std::string& clip) {
@@ -283,6 +300,22 @@ void MixerAudio::setPaused(bool paused) {
 }
 
 bool MixerAudio::makeNextClip() {
+  if (!kClipsOnGameThread) {
+    return false;
+  }
+  if (!impl_->opened) {
+    // The sound is generated while the game waits for the first tap; the device opening then
+    // only converts it.
+    if (!impl_->gameThreadAssets) {
+      impl_->startGameThreadClips(impl_->clipsToSynthesize);
+    }
+    if (impl_->clipsToSynthesize.empty()) {
+      return false;
+    }
+    impl_->gameThreadAssets->clip(impl_->clipsToSynthesize.back());
+    impl_->clipsToSynthesize.pop_back();
+    return true;
+  }
   if (impl_->gameThreadClips.empty()) {
     return false;
   }

@@ -35,7 +35,8 @@ class MixerAudio final : public AudioBackend {
   void setPaused(bool paused) override;
 
   // Where there is no loader thread (the browser build), makes the next clip on the calling game
-  // thread; false when none is left to make. Elsewhere always false.
+  // thread: before open() its sound, after it the mixer's copy. False when none is left to make
+  // for now. Elsewhere always false.
   bool makeNextClip();
   // Blocks until every clip has been made (tests and tools that need a sound at once).
   void waitUntilLoaded();
