@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the generated scene files: the build list, the shooting levels Lv1..Lv20, the
-placeholder menu, the loading scene and the prefabs they share.
+"""Writes the generated scene files: the build list, the first scene, the menu screens, the
+shooting levels Lv1..Lv20 and the prefabs they share.
 
 The files are committed; run this after changing it and commit what it writes. The game checks
 them with `frisbee --check-scenes`.
@@ -29,27 +29,39 @@ def write(relative, document):
         out.write("\n")
 
 
-def label(name, pos, text, size=28, color=WHITE, box=(200, 40), align="center", **extra):
+def anchored(ui, anchor):
+    """Anchors say how an element follows a screen wider than 420: [across, up]."""
+    if anchor:
+        ui["anchor"] = list(anchor)
+    return ui
+
+
+def label(name, pos, text, size=28, color=WHITE, box=(200, 40), align="center", anchor=None, **extra):
     obj = {"name": name, "position": [pos[0], pos[1], 0],
-           "ui": {"size": list(box), "label": {"text": text, "size": size, "color": color, "align": align}}}
+           "ui": anchored({"size": list(box), "label": {"text": text, "size": size, "color": color, "align": align}},
+                          anchor)}
     obj.update(extra)
     return obj
 
 
-def image(name, pos, size, picture=None, color=WHITE, **extra):
+def image(name, pos, size, picture=None, color=WHITE, anchor=None, **extra):
     part = {"color": color}
     if picture:
         part["picture"] = picture
-    obj = {"name": name, "position": [pos[0], pos[1], 0], "ui": {"size": list(size), "image": part}}
+    obj = {"name": name, "position": [pos[0], pos[1], 0], "ui": anchored({"size": list(size), "image": part}, anchor)}
     obj.update(extra)
     return obj
 
 
 def button(name, pos, size, target, component, action, caption=None, picture="button", children=None,
-           caption_size=26, **extra):
+           caption_size=26, anchor=None, color=None, **extra):
+    look = {"picture": picture}
+    if color:
+        look["color"] = color
     obj = {"name": name, "position": [pos[0], pos[1], 0],
-           "ui": {"size": list(size), "image": {"picture": picture},
-                  "button": {"on_click": [{"target": target, "component": component, "action": action}]}}}
+           "ui": anchored({"size": list(size), "image": look,
+                           "button": {"on_click": [{"target": target, "component": component, "action": action}]}},
+                          anchor)}
     kids = list(children or [])
     if caption:
         kids.append(label("Caption", (0, 0), caption, size=caption_size, color=WHITE, box=size))
@@ -57,6 +69,18 @@ def button(name, pos, size, target, component, action, caption=None, picture="bu
         obj["children"] = kids
     obj.update(extra)
     return obj
+
+
+def group(name, pos, size, anchor, children, **extra):
+    """An element that draws nothing: its children follow it as it follows the screen."""
+    obj = {"name": name, "position": [pos[0], pos[1], 0], "ui": anchored({"size": list(size)}, anchor),
+           "children": children}
+    obj.update(extra)
+    return obj
+
+
+STRETCH = ("stretch", "stretch")
+CENTRE = ("centre", "centre")
 
 
 def click_player():
@@ -69,51 +93,55 @@ def hud_prefab():
     """Everything a shooting level shows in screen space, and the level manager."""
     top = 764
     result_children = [
-        image("Dim", (0, 0), (W, H), color=[0.02, 0.03, 0.08, 0.55]),
-        image("Card", (0, 0), (360, 470), picture="panel"),
-        label("Title", (0, 190), "RESULT", size=38, color=INK, box=(300, 50)),
-        {"name": "FrisbeeRow", "position": [0, 115, 0], "children": [
+        image("Dim", (0, 0), (W, H), color=[0.02, 0.03, 0.08, 0.55], anchor=STRETCH),
+        image("Card", (0, 0), (360, 470), picture="panel", anchor=CENTRE),
+        label("Title", (0, 190), "RESULT", size=38, color=INK, box=(300, 50), anchor=CENTRE),
+        group("FrisbeeRow", (0, 115), (240, 52), CENTRE, [
             image("Icon", (-80, 0), (52, 52), picture="icon_frisbee"),
-            label("Count", (30, 0), "0", size=40, color=INK, box=(140, 50), align="left")]},
-        {"name": "CoinRow", "position": [0, 45, 0], "children": [
+            label("Count", (30, 0), "0", size=40, color=INK, box=(140, 50), align="left")]),
+        group("CoinRow", (0, 45), (240, 52), CENTRE, [
             image("Icon", (-80, 0), (52, 52), picture="icon_coin"),
-            label("Coins", (30, 0), "0", size=40, color=INK, box=(140, 50), align="left")]},
-        image("Stars", (0, -40), (240, 80), picture="star0"),
-        label("Praise", (0, -115), "FINE", size=44, color=[0.95, 0.45, 0.10, 1], box=(320, 60)),
+            label("Coins", (30, 0), "0", size=40, color=INK, box=(140, 50), align="left")]),
+        image("Stars", (0, -40), (240, 80), picture="star0", anchor=CENTRE),
+        label("Praise", (0, -115), "FINE", size=44, color=[0.95, 0.45, 0.10, 1], box=(320, 60), anchor=CENTRE),
         button("BackButton", (0, -190), (200, 64), "ResultPanel/BackButton", "LoadLvBTN", "LoadLEVEL",
-               caption="MENU",
+               caption="MENU", anchor=CENTRE,
                components=[{"type": "LoadLvBTN", "NameLv": "Menu", "audioSource": "ResultPanel/BackButton",
                             "Klicksound": "click"}],
                audio={"clip": "click"}),
     ]
     result = {"name": "ResultPanel", "active": False, "position": [W / 2, H / 2, 0],
+              "ui": {"size": [W, H], "anchor": list(STRETCH)},
               "children": result_children,
               "components": [{"type": "ScoreShow", "GetFrezz": "ResultPanel/FrisbeeRow",
                               "GetCoin": "ResultPanel/CoinRow", "GetStar": "ResultPanel/Stars",
                               "GetPujian": "ResultPanel/Praise", "BackBTN": "ResultPanel/BackButton"}]}
-    crosshair = image("Crosshair", (W / 2, H / 2), (96, 96), picture="crosshair",
+    crosshair = image("Crosshair", (W / 2, H / 2), (96, 96), picture="crosshair", anchor=CENTRE,
                       components=[{"type": "TouchMove", "xMin": 24, "xMax": W - 24, "yMin": 150, "yMax": H - 90,
                                    "Croshair": "Crosshair", "CanShoot": True, "FlashPanel": "FlashPanel"}])
     slow = button("TimeSlow", (W - 66, 74), (104, 104), "Crosshair", "TouchMove", "OnSlomo",
-                  picture="button_round",
+                  picture="button_round", anchor=("right", "bottom"),
                   children=[image("Icon", (0, 4), (60, 60), picture="icon_slowmo"),
                             label("Caption", (0, -40), "SLOW", size=18, box=(100, 24))])
     return {
         "name": "HUD",
         "children": [
-            image("FlashPanel", (W / 2, H / 2), (W, H), picture="flash", color=[1, 1, 1, 0.35], active=False),
-            image("SlomoFx", (W / 2, H / 2), (W, H), picture="vignette", color=[0.35, 0.6, 1.0, 0.85]),
+            image("FlashPanel", (W / 2, H / 2), (W, H), picture="flash", color=[1, 1, 1, 0.35], active=False,
+                  anchor=STRETCH),
+            image("SlomoFx", (W / 2, H / 2), (W, H), picture="vignette", color=[0.35, 0.6, 1.0, 0.85],
+                  anchor=STRETCH),
             {"name": "EndSlomoSound", "audio": {"clip": "slomo_end", "play_on_show": True}},
-            image("TopBar", (W / 2, top), (W, 72), picture="panel_dark", color=[1, 1, 1, 0.9]),
-            {"name": "Timer", "position": [70, top, 0], "children": [
+            image("TopBar", (W / 2, top), (W, 72), picture="panel_dark", color=[1, 1, 1, 0.9],
+                  anchor=("stretch", "top")),
+            group("Timer", (70, top), (120, 56), ("left", "top"), [
                 image("Icon", (-30, 0), (40, 40), picture="icon_timer"),
-                label("Seconds", (18, 0), "30", size=34, box=(70, 44), align="left")]},
-            {"name": "Hits", "position": [210, top, 0], "children": [
+                label("Seconds", (18, 0), "30", size=34, box=(70, 44), align="left")]),
+            group("Hits", (210, top), (160, 56), ("centre", "top"), [
                 image("Icon", (-70, 0), (40, 40), picture="icon_frisbee"),
                 label("Count", (-22, 0), "0", size=34, box=(50, 44), align="right"),
                 label("Slash", (10, 0), "/", size=28, color=[1, 1, 1, 0.7], box=(20, 44)),
-                label("Total", (43, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]},
-            label("Score", (350, top), "0", size=30, color=GOLD, box=(120, 44), align="right"),
+                label("Total", (43, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]),
+            label("Score", (350, top), "0", size=30, color=GOLD, box=(120, 44), align="right", anchor=("right", "top")),
             crosshair,
             slow,
             result,
@@ -160,7 +188,11 @@ def frisbee(name, special=False, health=2, color=None, mesh="frisbee"):
             "components": [{"type": "AutoRotate", "speed": 900}]}
     return {
         "name": name, "tag": "Enemy",
-        "collider": {"shape": "cylinder", "size": [0.32, 0.22, 0]},
+        # The body is the disc as drawn (the mesh's rim, 1 m across, times the Disc's scale); rays
+        # aim at a volume of their own, so aiming does not depend on the drawn size. Thrown
+        # frisbees start inside one another at their launcher and pass through one another.
+        "collider": {"shape": "cylinder", "size": [0.85, 0.1275, 0], "center": [0, -0.0128, 0],
+                     "aim": {"size": [0.32, 0.22, 0], "center": [0, 0, 0]}, "group": "frisbees"},
         "rigidbody": {"mass": 0.175, "drag": 0.05, "angular_drag": 0.5, "friction": 0.6, "restitution": 0.2},
         "components": [{"type": "EnemyScript", "health": health, "EnemyObj": name, "Special": special,
                         "DieFx5": "Burst5", "DieFx10": "Burst10", "DieFx50": "Burst50", "PecahanOBj": "Shards"}],
@@ -279,31 +311,384 @@ def level(n):
     return doc
 
 
-def menu():
-    buttons = []
+# ---------------------------------------------------------------- menu screens
+#
+# Scenes with build numbers 1 to 3 keep the top 60 px free: the banner advert shows there.
+
+BANNER = 60
+HEADER_Y = H - BANNER - 40
+DARK = [0.05, 0.07, 0.18, 0.72]
+PALE = [0.86, 0.91, 1.0, 1]
+GUN_NAMES = ["ROOKIE", "PANEL", "CAMO", "STRIPE", "HEX", "TIGER", "CARBON", "JEWEL"]
+
+
+def backdrop():
+    return image("Backdrop", (W / 2, H / 2), (W, H), picture="menu_backdrop", anchor=STRETCH)
+
+
+def camera(clear=(0.07, 0.09, 0.28, 1), **extra):
+    obj = {"name": "Main Camera", "tag": "MainCamera", "camera": {"clear_color": list(clear)}}
+    obj.update(extra)
+    return obj
+
+
+def scene_button(name, pos, size, scene, caption=None, picture="button", anchor=None, children=None, **extra):
+    """A button that opens a scene with a click (LoadLvBTN)."""
+    return button(name, pos, size, name if "/" not in name else name, "LoadLvBTN", "LoadLEVEL", caption=caption,
+                  picture=picture, anchor=anchor, children=children,
+                  components=[{"type": "LoadLvBTN", "NameLv": scene, "audioSource": name, "Klicksound": "click"}],
+                  audio={"clip": "click"}, **extra)
+
+
+def wire(obj, path):
+    """Points a button's bindings and its LoadLvBTN sound player at the button's full path."""
+    for binding in obj["ui"]["button"]["on_click"]:
+        if binding["target"] == obj["name"]:
+            binding["target"] = path
+    for component in obj.get("components", []):
+        if component.get("audioSource") == obj["name"]:
+            component["audioSource"] = path
+    return obj
+
+
+def back_button(scene, parent="Header"):
+    b = scene_button("Back", (-168, 0), (64, 64), scene, picture="button_round", anchor=("left", "centre"),
+                     children=[image("Icon", (0, 2), (38, 38), picture="icon_back")])
+    return wire(b, parent + "/Back")
+
+
+def pill(name, pos, size, icon, icon_size, value_name, anchor, value_color=WHITE):
+    return image(name, pos, size, picture="panel_dark", anchor=anchor, children=[
+        image("Icon", (-size[0] / 2 + icon_size[0] / 2 + 8, 0), icon_size, picture=icon),
+        label(value_name, (icon_size[0] / 2 + 6, 0), "0", size=24, color=value_color,
+              box=(size[0] - icon_size[0] - 22, 40), align="left")])
+
+
+def header(title=None, back_to=None, coins=None, stars=None):
+    kids = []
+    if back_to:
+        kids.append(back_button(back_to))
+    if title:
+        kids.append(label("Title", (0, 0), title, size=30, color=GOLD, box=(240, 44), anchor=CENTRE))
+    if stars:
+        kids.append(pill("StarPill", stars, (112, 50), "menu_star", (36, 36), "Stars", CENTRE))
+    if coins:
+        kids.append(pill("CoinPill", coins, (150, 50), "icon_coin", (38, 38), "Coins", ("right", "centre"),
+                         value_color=GOLD))
+    return group("Header", (W / 2, HEADER_Y), (W, 70), ("stretch", "top"), kids)
+
+
+def overlay(name, children, active=False, dim=0.72, **extra):
+    """A full-screen layer over the scene: a dim that follows the screen and centred content."""
+    kids = [image("Dim", (0, 0), (W, H), color=[0.02, 0.03, 0.1, dim], anchor=STRETCH)] + children
+    obj = group(name, (W / 2, H / 2), (W, H), STRETCH, kids, active=active)
+    obj.update(extra)
+    return obj
+
+
+def notices():
+    """The trophy notices: toasts that stand for 4 seconds when a trophy was won since the last."""
+    names = ["SILVER", "BRONZE", "GOLD"]
+    pictures = ["trophy2", "trophy1", "trophy3"]
+    toasts = []
+    for i in range(3):
+        toasts.append(image("NotivT%d" % (i + 1), (0, 180 - 96 * i), (330, 86), picture="panel_dark", anchor=CENTRE,
+                            active=False, children=[
+                                image("Glow", (-118, 4), (110, 110), picture="menu_rays"),
+                                image("Trophy", (-118, 4), (74, 74), picture=pictures[i]),
+                                label("Title", (40, 16), "TROPHY UNLOCKED!", size=20, color=GOLD, box=(220, 28)),
+                                label("Name", (40, -14), names[i] + " TROPHY", size=26, box=(220, 34))]))
+    return group("Notices", (W / 2, H / 2), (W, H), STRETCH, toasts)
+
+
+def level_tiles():
+    tiles = []
     for n in range(1, 21):
         row, col = (n - 1) // 4, (n - 1) % 4
-        pos = (60 + col * 100, 600 - row * 100)
-        buttons.append(button("Level%d" % n, pos, (84, 84), "Levels/Level%d" % n, "LvBTN", "GO",
-                              caption=str(n), picture="button_round", caption_size=32,
-                              components=[{"type": "LvBTN", "NoLv": n}]))
-    return {"comment": "Generated by tools/make_scenes.py: a plain level list until the real menu exists",
+        pos = (-135 + col * 90, 170 - row * 100)
+        path = "Levels/Level%d" % n
+        tile = button("Level%d" % n, pos, (80, 80), path, "LvBTN", "GO", picture="menu_tile",
+                      children=[label("Caption", (0, 4), str(n), size=34, box=(80, 60)),
+                                image("Stars", (0, -46), (76, 27), picture="star0")],
+                      components=[{"type": "LvBTN", "NoLv": n}])
+        # Below two stars the menu leaves the buttons as they are here: only level 1 is open.
+        tile["ui"]["button"]["interactable"] = n == 1
+        tiles.append(tile)
+    return group("Levels", (W / 2, 400), (380, 520), ("centre", "top"), tiles)
+
+
+def nav_bar():
+    items = [("Shop", "SHOP", "icon_coin", "GunShop", (40, 40)), ("Guns", "GUNS", "gun_icon3", "GunSelect", (60, 30)),
+             ("Trophies", "TROPHY", "trophy3", "Trophy", (42, 42)), ("Challenge", "TIMED", "icon_timer", "LevelSelect", (40, 40))]
+    kids = [image("Bar", (0, 0), (W, 100), picture="panel_dark", anchor=STRETCH)]
+    for i, (name, caption, icon, scene, icon_size) in enumerate(items):
+        b = scene_button(name, (-150 + i * 100, 2), (92, 80), scene, anchor=CENTRE,
+                         children=[image("Icon", (0, 10), icon_size, picture=icon),
+                                   label("Caption", (0, -22), caption, size=17, box=(90, 22))])
+        kids.append(wire(b, "Nav/" + name))
+    return group("Nav", (W / 2, 52), (W, 100), ("stretch", "bottom"), kids)
+
+
+def roulette():
+    prizes = ["menu_prize100", "menu_prize200", "menu_prize300", "menu_prize500", "menu_prize1000"]
+    content = [
+        image("Rays", (0, 40), (400, 400), picture="menu_rays", anchor=CENTRE),
+        label("Title", (0, 250), "BONUS SPIN!", size=44, color=GOLD, box=(360, 60), anchor=CENTRE),
+        label("Subtitle", (0, 205), "an EXCELLENT level earns a spin", size=20, color=PALE, box=(360, 30),
+              anchor=CENTRE),
+        image("Coins", (0, 40), (250, 250), picture="menu_prize100", anchor=CENTRE),
+        image("CoinsANIM", (0, 40), (250, 250), picture="menu_prize100", anchor=CENTRE, active=False),
+        image("Kacing", (0, 40), (330, 330), picture="menu_coin_burst", anchor=CENTRE, active=False,
+              audio={"clip": "coin", "play_on_show": True}),
+        button("BtnStop", (0, -150), (210, 76), "BONUS", "BonusROll", "STOP", caption="STOP!", caption_size=32,
+               anchor=CENTRE),
+    ]
+    return overlay("BONUS", content, components=[{
+        "type": "BonusROll", "Coins": "BONUS/Coins", "CoinsANIM": "BONUS/CoinsANIM",
+        "Coins1": prizes[0], "Coins2": prizes[1], "Coins3": prizes[2], "Coins4": prizes[3], "Coins5": prizes[4],
+        "BtnStop": "BONUS/BtnStop", "BONUSpanel": "BONUS", "Kacing": "BONUS/Kacing"}])
+
+
+def reward_panel():
+    """Shown while a watched video's coins are owed (MANAGER.RewardsON); its button claims them."""
+    content = [
+        image("Card", (0, 10), (340, 330), picture="menu_card", anchor=CENTRE),
+        image("Glow", (0, 70), (220, 220), picture="menu_rays", anchor=CENTRE),
+        image("Prize", (0, 70), (130, 130), picture="prize", anchor=CENTRE),
+        label("Title", (0, 150), "REWARD", size=34, color=INK, box=(300, 44), anchor=CENTRE),
+        label("RWtext1", (0, -20), "Thanks for watching!", size=24, color=INK, box=(320, 34),
+              anchor=CENTRE),
+        label("RWtext2", (0, -20), "+100 COINS", size=32, color=[0.95, 0.55, 0.05, 1], box=(320, 40),
+              anchor=CENTRE, active=False),
+        button("Claim", (0, -95), (200, 70), "Manager", "MANAGER", "RewardsCoins", caption="CLAIM", anchor=CENTRE,
+               color=[0.6, 1.0, 0.6, 1]),
+    ]
+    return overlay("RewardPanel", content)
+
+
+def menu():
+    manager = {"type": "MANAGER", "CoinUI": "Header/CoinPill/Coins", "StarUI": "Header/StarPill/Stars",
+               "str0": "star0", "str1": "star1", "str2": "star2", "str3": "star3",
+               "UIGun": "Header/GunPill/Gun", "GUNlvUI": "Header/GunPill/Number",
+               "RewardsPanel": "RewardPanel", "RWtext1": "RewardPanel/RWtext1", "RWtext2": "RewardPanel/RWtext2",
+               "BONUS": "BONUS"}
+    for n in range(1, 21):
+        manager["STAR%d" % n] = "Levels/Level%d/Stars" % n
+    for n in range(2, 21):
+        manager["Btn%d" % n] = "Levels/Level%d" % n
+    for n in range(1, 9):
+        manager["GUN%d" % n] = "gun_icon%d" % n
+    top = header(coins=(125, 0), stars=(-10, 0))
+    top["children"].insert(0, image("GunPill", (-140, 0), (130, 50), picture="panel_dark", anchor=("left", "centre"),
+                                    children=[image("Gun", (-22, 0), (76, 38), picture="gun_icon1"),
+                                              label("Caption", (38, 9), "GUN", size=13, color=PALE, box=(40, 16)),
+                                              label("Number", (38, -8), "0", size=22, box=(40, 26))]))
+    return {"comment": "Generated by tools/make_scenes.py: the main menu (build 1: first music, banner on top)",
             "objects": [
-                {"name": "Main Camera", "tag": "MainCamera", "camera": {"clear_color": [0.16, 0.22, 0.42, 1]}},
-                image("Background", (W / 2, H / 2), (W, H), picture="panel_dark"),
-                image("Logo", (W / 2, 720), (300, 110), picture="logo"),
-                {"name": "Levels", "children": buttons},
+                camera(),
+                backdrop(),
+                top,
+                label("Choose", (W / 2, 638), "CHOOSE A LEVEL", size=26, color=PALE, box=(300, 36),
+                      anchor=("centre", "top")),
+                level_tiles(),
+                nav_bar(),
+                notices(),
+                reward_panel(),
+                roulette(),
+                {"name": "Manager", "components": [manager, {
+                    "type": "tROPHYuNLOCK", "NotivT1": "Notices/NotivT1", "NotivT2": "Notices/NotivT2",
+                    "NotivT3": "Notices/NotivT3"}]},
+            ]}
+
+
+def logo_scene():
+    return {"comment": "Generated by tools/make_scenes.py: the first scene (build 0): no music, no banner",
+            "objects": [
+                camera(),
+                backdrop(),
+                image("Glow", (W / 2, 470), (420, 420), picture="menu_rays", color=[1, 1, 1, 0.55], anchor=CENTRE),
+                image("Logo", (W / 2, 460), (400, 200), picture="logo", anchor=CENTRE),
+                label("Tagline", (W / 2, 330), "drag, aim, break every disc", size=22, color=PALE, box=(360, 32),
+                      anchor=CENTRE),
+                {"name": "Services", "comment": "the objects that live across scene changes are made here, once a run"},
+                {"name": "Opener", "components": [{"type": "LoadInTime", "NamaLevel": "Menu", "Time": 3}]},
             ]}
 
 
 def loading():
-    return {"comment": "Generated by tools/make_scenes.py",
+    return {"comment": "Generated by tools/make_scenes.py: between menu and level (build 2: second music, banner)",
             "objects": [
-                {"name": "Main Camera", "tag": "MainCamera", "camera": {"clear_color": [0.10, 0.14, 0.30, 1]}},
-                image("Logo", (W / 2, 470), (300, 110), picture="logo"),
-                label("Text", (W / 2, 340), "LOADING...", size=34, box=(300, 50)),
+                camera(),
+                backdrop(),
+                image("Glow", (W / 2, 470), (380, 380), picture="menu_rays", color=[1, 1, 1, 0.45], anchor=CENTRE),
+                image("Logo", (W / 2, 470), (360, 180), picture="logo", anchor=CENTRE),
+                label("Text", (W / 2, 330), "LOADING...", size=34, box=(300, 50), anchor=CENTRE),
+                label("Tip", (W / 2, 160), "Tip: slow motion makes late discs easy", size=19, color=PALE, box=(380, 30),
+                      anchor=("centre", "bottom")),
                 {"name": "Loader", "components": [{"type": "Loading", "NameLv": "Menu"}]},
             ]}
+
+
+def showroom(gun_path_name, model_active=True, gun_texture="gun1"):
+    """The 3D stand the shop and the gun choice show their gun on, in the upper half of the screen."""
+    gun = {"name": "Gun", "position": [0, 0.78, 0], "rotation": [0, 30, 0], "scale": [0.9, 0.9, 0.9],
+           "mesh": {"mesh": "gun", "texture": gun_texture}, "components": [{"type": "AutoRotate", "speed": 45}]}
+    return [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.7, 3.4], "rotation": [-33, 0, 0],
+         "camera": {"fov": 55, "near": 0.1, "far": 60, "clear_color": [0.07, 0.09, 0.28, 1]}},
+        {"name": "Room", "position": [0, -0.2, 0], "mesh": {"mesh": "room", "texture": "wall", "color": [0.55, 0.62, 0.95, 1]}},
+        {"name": "Pedestal", "position": [0, 0.25, 0], "scale": [0.8, 0.5, 0.8],
+         "mesh": {"mesh": "cylinder", "texture": "metal", "color": [0.55, 0.62, 0.85, 1]}},
+        {"name": "Top", "position": [0, 0.5, 0], "scale": [0.88, 0.04, 0.88],
+         "mesh": {"mesh": "cylinder", "texture": "white", "color": [1.0, 0.8, 0.3, 1]}},
+        {"name": gun_path_name, "active": model_active, "children": [gun]},
+    ]
+
+
+def gun_card(n, owned_marker):
+    kids = [image("Icon", (0, 24), (92, 46), picture="gun_icon%d" % n),
+            label("Name", (0, -14), GUN_NAMES[n - 1], size=16, color=INK, box=(96, 22))]
+    if owned_marker:
+        kids.append(image("Owned", (36, 52), (34, 34), picture="menu_badge_owned", active=False))
+    return kids
+
+
+def gun_shop():
+    guns = []
+    for i, n in enumerate(range(2, 9)):
+        row, col = divmod(i, 4)
+        x = -150 + col * 100 if row == 0 else -100 + col * 100
+        kids = gun_card(n, True) + [
+            image("Coin", (-26, -42), (22, 22), picture="icon_coin"),
+            label("Price", (12, -42), str([2000, 2500, 5000, 6000, 10000, 15000, 20000][i]), size=16,
+                  color=[0.6, 0.35, 0.0, 1], box=(60, 22), align="left")]
+        guns.append(button("Gun%d" % n, (x, 80 - row * 150), (94, 136), "Shop", "gunSHOP", "SelectGUN%d" % n,
+                           picture="menu_card", children=kids))
+    shop = {"type": "gunSHOP", "BuyPanel": "BuyPanel", "PriceUI": "BuyPanel/Price", "SpeedUI": "BuyPanel/Speed",
+            "FocusUI": "BuyPanel/Focus", "LvUI": "BuyPanel/Number", "GunCam": "GunCam", "BTNbuy": "BuyPanel/BuyButton",
+            "COINUI": "Header/CoinPill/Coins", "StarUI": "Header/StarPill/Stars", "OWNEDBUY": "BuyPanel/Owned",
+            "Gun": "GunCam/Gun", "BuyDONE": "BuyDone"}
+    for n in range(2, 9):
+        shop["OWNED%d" % n] = "Guns/Gun%d/Owned" % n
+    for n in range(1, 9):
+        shop["Gun%d" % n] = "gun%d" % n
+    buy = [
+        # Two layers: the list under the panel does not show through.
+        image("Sheet", (0, 0), (W, 450), picture="panel_dark", anchor=STRETCH),
+        image("Cover", (0, 0), (W, 450), picture="panel_dark", anchor=STRETCH),
+        label("Caption", (-44, 180), "GUN", size=34, color=PALE, box=(120, 44), align="right", anchor=CENTRE),
+        label("Number", (64, 180), "0", size=34, color=GOLD, box=(80, 44), align="left", anchor=CENTRE),
+        image("CoinIcon", (-44, 128), (42, 42), picture="icon_coin", anchor=CENTRE),
+        label("Price", (61, 128), "0", size=34, color=GOLD, box=(150, 44), align="left", anchor=CENTRE),
+        label("SpeedText", (-120, 70), "SPEED", size=20, color=PALE, box=(110, 28), align="left", anchor=CENTRE),
+        {"name": "Speed", "position": [50, 70, 0], "ui": {"size": [210, 26], "anchor": list(CENTRE),
+                                                          "image": {"picture": "panel", "color": [0.3, 0.35, 0.55, 1]},
+                                                          "bar": {"fill": 0, "fill_color": [1.0, 0.62, 0.15, 1]}}},
+        label("FocusText", (-120, 28), "SLOW-MO", size=20, color=PALE, box=(110, 28), align="left", anchor=CENTRE),
+        {"name": "Focus", "position": [50, 28, 0], "ui": {"size": [210, 26], "anchor": list(CENTRE),
+                                                          "image": {"picture": "panel", "color": [0.3, 0.35, 0.55, 1]},
+                                                          "bar": {"fill": 0, "fill_color": [0.35, 0.8, 1.0, 1]}}},
+        button("BuyButton", (0, -55), (230, 80), "Shop", "gunSHOP", "BUY", caption="BUY", caption_size=34,
+               anchor=CENTRE, color=[0.55, 1.0, 0.55, 1]),
+        image("Owned", (0, -55), (240, 86), picture="panel", anchor=CENTRE, active=False, children=[
+            image("Badge", (-60, 0), (48, 48), picture="menu_badge_owned"),
+            label("Text", (20, 0), "OWNED", size=30, color=[0.1, 0.5, 0.2, 1], box=(140, 40))]),
+        button("Close", (0, -150), (170, 60), "Shop", "gunSHOP", "CLOSEBUY", caption="CLOSE", caption_size=24,
+               anchor=CENTRE),
+    ]
+    return {"comment": "Generated by tools/make_scenes.py: the gun shop (build 3: second music, banner)",
+            "objects": showroom("GunCam", model_active=False, gun_texture="gun2") + [
+                header(back_to="Menu", coins=(125, 0), stars=(-10, 0)),
+                image("ListSheet", (W / 2, 225), (W, 450), picture="panel_dark", anchor=("stretch", "bottom")),
+                label("ListTitle", (W / 2, 424), "GUN SHOP", size=30, color=GOLD, box=(300, 40),
+                      anchor=("centre", "bottom")),
+                label("Hint", (W / 2, 394), "tap a gun to see it", size=17, color=PALE, box=(300, 24),
+                      anchor=("centre", "bottom")),
+                group("Guns", (W / 2, 226), (400, 300), ("centre", "bottom"), guns),
+                group("BuyPanel", (W / 2, 225), (W, 450), ("stretch", "bottom"), buy, active=False),
+                image("BuyDone", (W / 2, 560), (300, 80), picture="panel", anchor=("centre", "bottom"), active=False,
+                      children=[image("Badge", (-105, 0), (50, 50), picture="menu_badge_owned"),
+                                label("Text", (20, 0), "PURCHASED!", size=30, color=[0.1, 0.5, 0.2, 1], box=(220, 40))]),
+                {"name": "Shop", "components": [shop]},
+            ]}
+
+
+def gun_select():
+    picks = []
+    for n in range(1, 9):
+        row, col = divmod(n - 1, 4)
+        kids = gun_card(n, False)
+        selector = {"type": "GunSelect", "NoGun": n, "GunNEW": "NewGun%d" % n}
+        if n >= 2:
+            kids.append(image("New", (30, 56), (58, 29), picture="menu_badge_new", active=False))
+            selector["NewObj"] = "Picks/Pick%d/New" % n
+        picks.append(button("Pick%d" % n, (-150 + col * 100, 70 - row * 140), (94, 126), "Picks/Pick%d" % n,
+                            "GunSelect", "SelectON", picture="menu_card", children=kids, components=[selector]))
+    manager = {"type": "GUNmanager", "GUNLvUI": "Info/Number", "UNSecUI": "Info/Seconds", "Gun": "Stand/Gun"}
+    for n in range(1, 9):
+        manager["Gun%d" % n] = "gun%d" % n
+        manager["GunJipe%d" % n] = "Info/Name%d" % n
+    for n in range(2, 9):
+        manager["BtnGun%d" % n] = "Picks/Pick%d" % n
+        manager["NEW%d" % n] = "Picks/Pick%d/New" % n
+    names = [label("Name%d" % n, (0, 40), GUN_NAMES[n - 1], size=34, color=GOLD, box=(300, 44), active=n == 1)
+             for n in range(1, 9)]
+    info = group("Info", (W / 2, 405), (W, 110), ("centre", "bottom"), [
+        image("Card", (0, 8), (360, 120), picture="panel_dark")] + names + [
+        label("GunText", (-110, 0), "GUN", size=18, color=PALE, box=(80, 24)),
+        label("Number", (-110, -26), "1", size=30, box=(80, 36)),
+        label("SecText", (60, 0), "SLOW-MO SECONDS", size=18, color=PALE, box=(200, 24)),
+        label("Seconds", (60, -26), "0.5", size=30, color=[0.55, 0.85, 1.0, 1], box=(120, 36))])
+    return {"comment": "Generated by tools/make_scenes.py: the gun choice (build 4: second music, no banner)",
+            "objects": [{"name": "Panel", "components": [manager]}] + showroom("Stand") + [
+                header(title="YOUR GUN", back_to="Menu"),
+                image("ListSheet", (W / 2, 170), (W, 340), picture="panel_dark", anchor=("stretch", "bottom")),
+                info,
+                group("Picks", (W / 2, 200), (400, 280), ("centre", "bottom"), picks),
+            ]}
+
+
+def trophy_scene():
+    names = ["SILVER", "BRONZE", "GOLD"]
+    pictures = ["trophy2", "trophy1", "trophy3"]
+    stars = [24, 48, 60]
+    buttons, displays = [], []
+    for i in range(3):
+        buttons.append(button("TrophyBTN%d" % (i + 1), (-120 + 120 * i, 0), (110, 140), "Manager", "Thropy",
+                              "Trophy%dON" % (i + 1), picture="menu_card", children=[
+                                  image("Icon", (0, 16), (80, 80), picture=pictures[i]),
+                                  image("Star", (-18, -44), (24, 24), picture="menu_star"),
+                                  label("Need", (12, -44), str(stars[i]), size=20, color=INK, box=(50, 26),
+                                        align="left")]))
+        displays.append(image("Trophy%d" % (i + 1), (0, 0), (250, 250), picture=pictures[i], active=False))
+    thropy = {"type": "Thropy", "NamaTrophy": "Stage/Name"}
+    for i in range(3):
+        thropy["TrophyBTN%d" % (i + 1)] = "Shelf/TrophyBTN%d" % (i + 1)
+        thropy["Trophy%d" % (i + 1)] = "Stage/Trophy%d" % (i + 1)
+    return {"comment": "Generated by tools/make_scenes.py: the trophy screen (build 25: second music)",
+            "objects": [
+                camera(),
+                backdrop(),
+                header(title="TROPHIES", back_to="Menu"),
+                group("Stage", (W / 2, 470), (W, 330), CENTRE, [
+                    image("Rays", (0, 10), (380, 380), picture="menu_rays", color=[1, 1, 1, 0.8])] + displays + [
+                    label("Name", (0, -150), "", size=40, color=GOLD, box=(300, 50))]),
+                label("Hint", (W / 2, 275), "Win trophies with stars", size=19, color=PALE,
+                      box=(380, 28), anchor=CENTRE),
+                image("ShelfCard", (W / 2, 170), (W, 200), picture="panel_dark", anchor=("stretch", "bottom")),
+                group("Shelf", (W / 2, 170), (380, 150), ("centre", "bottom"), buttons),
+                notices(),
+                {"name": "Manager", "components": [thropy, {
+                    "type": "tROPHYuNLOCK", "NotivT1": "Notices/NotivT1", "NotivT2": "Notices/NotivT2",
+                    "NotivT3": "Notices/NotivT3"}]},
+            ]}
+
+
+CLEARING_LEVELS = ["Level"] + ["Level%d" % n for n in range(2, 13)]
+
+# The build order: a scene's place is its build number, which music and adverts go by.
+BUILD = (["Logo", "Menu", "Loading", "GunShop", "GunSelect"] + ["Lv%d" % n for n in range(1, 21)]
+         + ["Trophy", "LevelSelect"] + CLEARING_LEVELS)
 
 
 def main():
@@ -316,11 +701,16 @@ def main():
                            "mesh": {"mesh": "frisbee_special", "texture": "frisbee_special"},
                            "components": [{"type": "AutoRotate", "speed": 90}]})
     write("prefabs/launcher.json", lp)
+    write("scenes/Logo.json", logo_scene())
     write("scenes/Menu.json", menu())
     write("scenes/Loading.json", loading())
+    write("scenes/GunShop.json", gun_shop())
+    write("scenes/GunSelect.json", gun_select())
+    write("scenes/Trophy.json", trophy_scene())
     for n in range(1, 21):
         write("scenes/Lv%d.json" % n, level(n))
-    write("build.json", {"scenes": ["Menu", "Loading"] + ["Lv%d" % n for n in range(1, 21)]})
+    # "LevelSelect" and the clearing levels are written by tools/make_clearing_scenes.py.
+    write("build.json", {"scenes": BUILD})
 
 
 if __name__ == "__main__":

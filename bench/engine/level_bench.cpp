@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "shooting/timer_manager.h"
 
 namespace fb {
@@ -32,7 +32,7 @@ void launchFifty(Engine& engine, std::vector<ObjectRef>& frisbees) {
 // One frame of "Lv10" with 50 frisbees in flight: fixed steps, the crosshair's ray cast and drag,
 // every component, the labels. Frisbees are thrown again every second so they stay airborne.
 void BM_LevelFrameWithFiftyFrisbees(benchmark::State& state) {
-  Game game(GameOptions{});
+  GameSession game(GameOptions{});
   game.openFirstScene("Lv10");
   Engine& engine = game.engine();
   TimerManager::OnCount = true;
@@ -62,7 +62,7 @@ BENCHMARK(BM_LevelFrameWithFiftyFrisbees)
 // scene load to the end of the result panel's reveal.
 void BM_SimulateWholeLevel(benchmark::State& state) {
   for (auto _ : state) {
-    Game game(GameOptions{});
+    GameSession game(GameOptions{});
     game.openFirstScene("Lv1");
     for (int i = 0; i < 35 * 60; ++i) {
       game.frame(1.0 / 60.0);

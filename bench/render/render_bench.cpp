@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "child_process.h"
 #include "platform/window/window.h"
 
@@ -40,7 +40,7 @@ struct LevelInFlight {
     return count;
   }
 
-  Game game;
+  GameSession game;
   RenderFrame frame;
 };
 

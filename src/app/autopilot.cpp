@@ -29,7 +29,7 @@ void Autopilot::steer() {
     return;
   }
   const glm::vec2 screen(engine_.screenSize());
-  const glm::vec2 aim(crosshair->position());
+  const glm::vec2 aim = engine_.screenRect(driver->Croshair).center;
 
   std::unordered_map<ObjectId, glm::vec2> seen;
   int flying = 0;

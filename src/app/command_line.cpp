@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/device/user_data_dir.h"
+
 namespace fb {
 namespace {
 
@@ -26,12 +28,16 @@ const char* usageText() {
          "  --headless            run without window, sound or network\n"
          "  --script FILE         run the JSON command lines of FILE (- for stdin); in a window, so\n"
          "                        screenshots work, or without one with --headless\n"
-         "  --demo                with --headless: let the autopilot play every level and report\n"
+         "  --demo                with --headless: the autopilot plays a career of 20 levels from the\n"
+         "                        first scene through the menu, shop and gun choice, and reports\n"
+         "  --career N            with --headless: the same for N levels, then the economy: when each\n"
+         "                        gun became affordable, the trophies, the final balance\n"
          "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
          "  --balance             with --headless: play every level at several finger speeds and print\n"
          "                        the share of frisbees hit\n"
          "  --check-scenes        check every scene of the build and report problems\n"
          "  --data-dir DIR        keep saved progress in DIR (default: the user's data folder)\n"
+         "  --assets DIR          read build.json, scenes and prefabs from DIR (default: the game's)\n"
          "  --seed N              seed of every random draw (default 1)\n"
          "  --fps N               frames per second of game time in scripts, screenshots and headless\n"
          "                        runs (default 60)\n"
@@ -64,6 +70,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       options.checkScenes = true;
     } else if (flag == "--demo") {
       options.demo = true;
+    } else if (flag == "--career") {
+      if (!value(text))
+        break;
+      int levels = 0;
+      if (!parseNumber(text, levels, 1, 1000)) {
+        result.error = "--career needs a number of levels from 1 to 1000";
+      }
+      options.career = levels;
     } else if (flag == "--balance") {
       options.balance = true;
     } else if (flag == "--help" || flag == "-h") {
@@ -76,6 +90,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text))
         break;
       options.dataDir = text;
+    } else if (flag == "--assets") {
+      if (!value(text))
+        break;
+      options.assetDir = text;
     } else if (flag == "--scene") {
       if (!value(text))
         break;
@@ -113,8 +131,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  if (result.error.empty() && (options.demo || options.balance || options.bench) && !options.headless) {
-    result.error = "--demo, --balance and --bench run headless: add --headless";
+  if (result.error.empty() && (options.demo || options.balance || options.bench || options.career) &&
+      !options.headless) {
+    result.error = "--demo, --career, --balance and --bench run headless: add --headless";
   }
   if (result.error.empty() && options.screenshot && (options.headless || options.script)) {
     result.error =
@@ -122,6 +141,17 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         "command)";
   }
   return result;
+}
+
+GameOptions gameOptionsFor(const CommandLine& options) {
+  GameOptions game;
+  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
+  if (options.assetDir) {
+    game.assetDir = *options.assetDir;
+  }
+  game.seed = options.seed;
+  game.echoLog = true;
+  return game;
 }
 
 }  // namespace fb

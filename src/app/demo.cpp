@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/autopilot.h"
-#include "app/game.h"
+#include "app/game_session.h"
 #include "shooting/score_show.h"
 #include "shooting/timer_manager.h"
 
@@ -36,29 +36,15 @@ std::string labelText(Engine& engine, ObjectRef label) {
 
 }  // namespace
 
-LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond) {
+bool levelResultComplete(Engine& engine) {
+  const TimerManager* manager = levelManager(engine);
+  return manager && resultComplete(engine, *manager);
+}
+
+LevelOutcome levelOutcome(Engine& engine) {
   LevelOutcome outcome;
-  outcome.scene = scene;
-  if (auto problem = game.openFirstScene(scene); !problem.empty()) {
-    outcome.rating = "not opened: " + problem;
-    return outcome;
-  }
-  Engine& engine = game.engine();
-  Autopilot pilot(engine, fingerSpeed);
-  const double step = 1.0 / framesPerSecond;
-  const double start = engine.unscaledTime();
-  TimerManager* manager = levelManager(engine);
-  const double limit = (manager ? manager->timerGAME : 30.0) * 5.0 + 60.0;
-  while (engine.unscaledTime() - start < limit) {
-    pilot.steer();
-    game.frame(step);
-    manager = levelManager(engine);
-    if (!manager || resultComplete(engine, *manager)) {
-      break;
-    }
-  }
-  outcome.seconds = engine.unscaledTime() - start;
-  if (manager) {
+  outcome.scene = engine.sceneName();
+  if (const TimerManager* manager = levelManager(engine)) {
     // Launchers that fire in the same frame may overshoot the plan; count what flew.
     outcome.frisbees = static_cast<int>(manager->SetALLfresbe - TimerManager::Allfresbe);
     outcome.hit = static_cast<int>(TimerManager::HitCount);
@@ -69,29 +55,38 @@ LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, 
   return outcome;
 }
 
-int runDemo(const DemoOptions& options, std::ostream& out) {
-  GameOptions gameOptions;
-  gameOptions.seed = options.seed;
-  Game game(gameOptions);
-  if (!game.problem().empty()) {
-    out << game.problem() << '\n';
-    return 1;
+std::string outcomeLine(const LevelOutcome& outcome) {
+  char line[200];
+  std::snprintf(line, sizeof line, "%-5s frisbees hit %2d/%-2d  %-9s  stars %d  coins %3d",
+                outcome.scene.c_str(), outcome.hit, outcome.frisbees, outcome.rating.c_str(), outcome.stars,
+                outcome.coins);
+  return line;
+}
+
+LevelOutcome playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond) {
+  if (auto problem = game.openFirstScene(scene); !problem.empty()) {
+    LevelOutcome failed;
+    failed.scene = scene;
+    failed.rating = "not opened: " + problem;
+    return failed;
   }
-  out << "demo: the autopilot plays every level (finger speed " << options.fingerSpeed << " px/frame)\n";
-  int failures = 0;
-  for (int level = 1; level <= 20; ++level) {
-    const LevelOutcome outcome =
-        playLevel(game, "Lv" + std::to_string(level), options.fingerSpeed, options.framesPerSecond);
-    char line[200];
-    std::snprintf(line, sizeof line, "%-5s frisbees hit %2d/%-2d  %-9s  stars %d  coins %3d",
-                  outcome.scene.c_str(), outcome.hit, outcome.frisbees, outcome.rating.c_str(), outcome.stars,
-                  outcome.coins);
-    out << line << '\n';
-    failures += outcome.frisbees == 0 ? 1 : 0;
+  Engine& engine = game.engine();
+  Autopilot pilot(engine, fingerSpeed);
+  const double step = 1.0 / framesPerSecond;
+  const double start = engine.unscaledTime();
+  const TimerManager* manager = levelManager(engine);
+  const double limit = (manager ? manager->timerGAME : 30.0) * 5.0 + 60.0;
+  while (engine.unscaledTime() - start < limit) {
+    pilot.steer();
+    game.frame(step);
+    if (!levelManager(engine) || levelResultComplete(engine)) {
+      break;
+    }
   }
-  out << "demo: total coins " << game.store().getInt("Coin") << ", score " << game.store().getInt("score")
-      << '\n';
-  return failures == 0 ? 0 : 1;
+  LevelOutcome outcome = levelOutcome(engine);
+  outcome.scene = scene;
+  outcome.seconds = engine.unscaledTime() - start;
+  return outcome;
 }
 
 int runBalancing(const DemoOptions& options, std::ostream& out) {
@@ -112,7 +107,7 @@ int runBalancing(const DemoOptions& options, std::ostream& out) {
     for (float speed : speeds) {
       GameOptions gameOptions;
       gameOptions.seed = options.seed;
-      Game game(gameOptions);
+      GameSession game(gameOptions);
       const auto outcome = playLevel(game, "Lv" + std::to_string(level), speed, options.framesPerSecond);
       char cell[32];
       std::snprintf(cell, sizeof cell, "  %8.0f%%",

@@ -7,7 +7,8 @@
 
 namespace fb {
 
-class Game;
+class Engine;
+class GameSession;
 
 struct LevelOutcome {
   std::string scene;
@@ -21,16 +22,19 @@ struct LevelOutcome {
 
 // Plays one shooting level with the autopilot from its first frame until its result panel is
 // complete (or a time limit passes).
-LevelOutcome playLevel(Game& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+LevelOutcome playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+
+// The shooting level now open: whether its result panel shows every part, and what it earned.
+bool levelResultComplete(Engine& engine);
+LevelOutcome levelOutcome(Engine& engine);
+// The demo's line for one level.
+std::string outcomeLine(const LevelOutcome& outcome);
 
 struct DemoOptions {
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
   float fingerSpeed = 12.0f;  // pixels per frame: a fair player, who misses a few late on
 };
-
-// Plays "Lv1" .. "Lv20" in order with fresh progress and prints one line per level.
-int runDemo(const DemoOptions& options, std::ostream& out);
 
 // Plays every level at several finger speeds and prints the share of frisbees hit.
 int runBalancing(const DemoOptions& options, std::ostream& out);

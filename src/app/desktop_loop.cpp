@@ -1,11 +1,12 @@
 #include "app/desktop_loop.h"
 
-#include "app/game.h"
+#include "app/game_session.h"
+#include "app/pause_badge.h"
 #include "platform/window/window.h"
 
 namespace fb {
 
-DesktopLoop::DesktopLoop(Game& game, Window& window, bool fullscreen)
+DesktopLoop::DesktopLoop(GameSession& game, Window& window, bool fullscreen)
     : game_(game), window_(window), fullscreen_(fullscreen) {}
 
 void DesktopLoop::frame(double seconds) {
@@ -29,7 +30,7 @@ bool DesktopLoop::screenshot(const std::string& pngFile) {
 }
 
 bool DesktopLoop::quitRequested() const {
-  return game_.device().quitRequested;
+  return game_.platformDevice().quitAsked();
 }
 
 void DesktopLoop::deliverEvents() {
@@ -43,12 +44,16 @@ void DesktopLoop::deliverEvents() {
 // The game asks for a full-screen format every frame (as on a phone); on the desktop only its
 // size is followed, and full screen stays the player's choice.
 void DesktopLoop::followResolution() {
-  const HeadlessDevice& device = game_.device();
-  window_.setResolution(device.width, device.height, fullscreen_);
+  const ScreenFormat format = game_.platformDevice().requestedFormat();
+  window_.setResolution(format.width, format.height, fullscreen_);
 }
 
 void DesktopLoop::draw() {
   game_.engine().buildRenderFrame(picture_);
+  if (game_.engine().timeScale() == 0.0f) {
+    drawPauseBadge(picture_);
+  }
+  game_.ads().drawOver(picture_);
   picture_.framesPerSecond = fps_.value();
   window_.renderer().draw(picture_);
 }

@@ -13,12 +13,12 @@
 
 namespace fb {
 
-class Game;
+class GameSession;
 class Window;
 
 class DesktopLoop {
  public:
-  DesktopLoop(Game& game, Window& window, bool fullscreen);
+  DesktopLoop(GameSession& game, Window& window, bool fullscreen);
 
   // Events, one game frame of `seconds`, then draw and present.
   void frame(double seconds);
@@ -33,7 +33,7 @@ class DesktopLoop {
   void draw();
   void reportScene();
 
-  Game& game_;
+  GameSession& game_;
   Window& window_;
   bool fullscreen_;
   std::vector<PlatformEvent> events_;

@@ -3,29 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "app/career.h"
 #include "app/command_line.h"
 #include "app/demo.h"
-#include "app/game.h"
+#include "app/game_session.h"
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
-#include "app/window_mode.h"
-#include "platform/device/user_data_dir.h"
+#include "platform/process/sibling_program.h"
 
 namespace {
 
 using namespace fb;
 
-GameOptions gameOptions(const CommandLine& options) {
-  GameOptions game;
-  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
-  game.seed = options.seed;
-  game.echoLog = true;
-  return game;
-}
-
-int checkScenes() {
+int checkScenes(const CommandLine& command) {
   GameOptions options;
-  Game game(options);
+  if (command.assetDir) {
+    options.assetDir = *command.assetDir;
+  }
+  GameSession game(options);
   if (!game.problem().empty()) {
     std::cerr << game.problem() << '\n';
     return 1;
@@ -39,7 +34,7 @@ int checkScenes() {
 }
 
 int runHeadlessScript(const CommandLine& options) {
-  Game game(gameOptions(options));
+  GameSession game(gameOptionsFor(options));
   if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
     std::cerr << problem << '\n';
     return 1;
@@ -69,7 +64,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.checkScenes) {
-    return checkScenes();
+    return checkScenes(options);
   }
   if (options.bench) {
     return runPeerBench(*options.bench, std::cout);
@@ -81,7 +76,19 @@ int main(int argc, char** argv) {
     DemoOptions demo;
     demo.seed = options.seed;
     demo.framesPerSecond = options.framesPerSecond;
-    return options.balance ? runBalancing(demo, std::cout) : runDemo(demo, std::cout);
+    if (options.balance) {
+      return runBalancing(demo, std::cout);
+    }
+    CareerOptions career;
+    career.demo = demo;
+    if (options.career) {
+      career.levels = *options.career;
+      career.economyTable = true;
+    }
+    return runCareer(career, std::cout);
   }
-  return runWindow(options, gameOptions(options));
+  // The window program is this one with the desktop libraries linked in.
+  const std::string problem = replaceWithSibling("frisbee-window", argv);
+  std::cerr << "frisbee: " << problem << "; --headless runs without it\n";
+  return 1;
 }

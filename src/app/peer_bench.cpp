@@ -36,7 +36,7 @@ class WaitLoop : public ComponentOf<WaitLoop> {
  private:
   Sequence Loop() {
     for (;;) {
-      const int tenths = engine().random().range(5, 50);
+      const int tenths = game().random().range(5, 50);
       co_await wait(tenths / 10.0);
       ++counter;
       checksum = checksum * 31 + static_cast<std::uint64_t>(tenths);
@@ -58,34 +58,34 @@ class FrisbeeFlight : public ComponentOf<FrisbeeFlight> {
   float stagger = 0.0f;
 
   void fixedUpdate() override {
-    sinceLaunch += engine().fixedDeltaTime();
+    sinceLaunch += game().fixedDeltaTime();
     if (sinceLaunch >= 3.0f + stagger) {
       launch();
       return;
     }
-    const glm::vec3 velocity = engine().physics().linearVelocity(body());
+    const glm::vec3 velocity = game().physics().linearVelocity(body());
     const float speed = glm::length(velocity);
     glm::vec3 force(0.0f, 0.0014f * speed * speed, 0.0f);
     if (speed > 0.01f) {
       force -= velocity * (0.0008f * speed);
     }
-    engine().addForce(self(), force);
+    game().addForce(self(), force);
   }
 
   void launch() {
     sinceLaunch = 0.0f;
     stagger = 0.0f;
-    RandomSource& random = engine().random();
+    RandomSource& random = game().random();
     object().setPosition(launchPoint);
-    engine().physics().setLinearVelocity(body(), glm::vec3(0.0f));
+    game().physics().setLinearVelocity(body(), glm::vec3(0.0f));
     const float angle = static_cast<float>(random.range(-40, 40)) * 0.01f;
-    engine().addForce(self(), glm::vec3(std::sin(angle) * 100.0f, 40.0f, -std::cos(angle) * 100.0f));
-    engine().physics().setAngularVelocity(body(),
-                                          glm::vec3(0.0f, static_cast<float>(random.range(10, 30)), 0.0f));
+    game().addForce(self(), glm::vec3(std::sin(angle) * 100.0f, 40.0f, -std::cos(angle) * 100.0f));
+    game().physics().setAngularVelocity(body(),
+                                        glm::vec3(0.0f, static_cast<float>(random.range(10, 30)), 0.0f));
   }
 
  private:
-  BodyId body() const { return engine().bodyOf(self()); }
+  BodyId body() const { return game().bodyOf(self()); }
 };
 
 // Turns and bobs its object every frame.
@@ -97,8 +97,8 @@ class Bobber : public ComponentOf<Bobber> {
   }
   float phase = 0.0f;
   void update() override {
-    phase += engine().deltaTime();
-    object().rotateAboutOwnAxis(glm::vec3(0.0f, 1.0f, 0.0f), 45.0f * engine().deltaTime());
+    phase += game().deltaTime();
+    object().rotateAboutOwnAxis(glm::vec3(0.0f, 1.0f, 0.0f), 45.0f * game().deltaTime());
     object().local.position.y = 1.0f + 0.25f * std::sin(phase * 2.0f);
   }
 };
@@ -113,9 +113,9 @@ class RayProbe : public ComponentOf<RayProbe> {
   static inline std::uint64_t hits = 0;
   float t = 0.0f;
   void update() override {
-    t += engine().unscaledDeltaTime();
+    t += game().unscaledDeltaTime();
     const glm::vec2 point(210.0f + 180.0f * std::sin(t * 1.3f), 400.0f + 300.0f * std::sin(t * 0.7f));
-    if (engine().raycastFromCamera(point)) {
+    if (game().raycastFromCamera(point)) {
       ++hits;
     }
   }
@@ -158,11 +158,16 @@ void buildFrisbees(Bench& bench) {
   camera.camera = CameraElement{};
   camera.local.position = {0.0f, 2.0f, 8.0f};
   GameObject& ground = world.create("Ground");
-  ground.collider = ColliderDef{ColliderShape::Box, {60.0f, 1.0f, 60.0f}};
+  ground.collider = ColliderDef{};
+  ground.collider->size = {60.0f, 1.0f, 60.0f};
   ground.local.position = {0.0f, -0.5f, 0.0f};
   for (int i = 0; i < 50; ++i) {
     GameObject& frisbee = world.create("Frisbee");
-    frisbee.collider = ColliderDef{ColliderShape::Cylinder, {0.135f, 0.025f, 0.0f}};
+    // Like the game's frisbees, thrown discs pass through one another.
+    frisbee.collider = ColliderDef{};
+    frisbee.collider->shape = ColliderShape::Cylinder;
+    frisbee.collider->size = {0.135f, 0.025f, 0.0f};
+    frisbee.collider->group = "frisbees";
     frisbee.rigidBody = RigidBodyDef{};
     frisbee.rigidBody->mass = 0.175f;
     frisbee.setTag("Enemy");
@@ -174,7 +179,9 @@ void buildFrisbees(Bench& bench) {
   }
   for (int i = 0; i < 100; ++i) {
     GameObject& prop = world.create("Prop");
-    prop.local.position = {static_cast<float>(i % 10) - 5.0f, 1.0f, -static_cast<float>(i / 10)};
+    const int column = i % 10;
+    const int row = i / 10;
+    prop.local.position = {static_cast<float>(column) - 5.0f, 1.0f, -static_cast<float>(row)};
     bench.add<Bobber>(prop);
   }
   bench.add<RayProbe>(camera);

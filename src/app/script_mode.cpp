@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "platform/script/script_runner.h"
 
 namespace fb {
 
-int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSecond, ScriptFrames frames) {
+int runScript(GameSession& game, std::istream& in, std::ostream& out, int framesPerSecond,
+              ScriptFrames frames) {
   if (!frames.advance) {
     frames.advance = [&game](double seconds) { game.frame(seconds); };
   }

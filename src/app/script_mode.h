@@ -7,7 +7,7 @@
 
 namespace fb {
 
-class Game;
+class GameSession;
 
 // Where a script's frames go: headless by default, or through a window that draws them.
 struct ScriptFrames {
@@ -17,6 +17,7 @@ struct ScriptFrames {
 
 // Reads JSON command lines until `quit` or the end of input; one reply line each to `out`.
 // Blank lines get no reply. Flushes the saved progress at the end. Returns the exit code.
-int runScript(Game& game, std::istream& in, std::ostream& out, int framesPerSecond, ScriptFrames frames = {});
+int runScript(GameSession& game, std::istream& in, std::ostream& out, int framesPerSecond,
+              ScriptFrames frames = {});
 
 }  // namespace fb

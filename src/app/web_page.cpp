@@ -2,8 +2,6 @@
 
 #include <emscripten.h>
 
-#include <string_view>
-
 #include "app/script_mode.h"
 
 namespace fb {
@@ -14,12 +12,6 @@ GameOptions pageGameOptions() {
   options.dataDir = std::filesystem::path(WebPage::kProgressDir);
   options.echoLog = true;  // standard error is the browser console
   return options;
-}
-
-// Only web links leave the page; anything else a scene might name (javascript:, data:, file:)
-// would run or read something in the page's own name.
-bool isWebLink(std::string_view url) {
-  return url.starts_with("https://") || url.starts_with("http://");
 }
 
 }  // namespace
@@ -112,12 +104,8 @@ void WebPage::followBrowser() {
 void WebPage::openLinks() {
   const auto& urls = game_.device().openedUrls;
   for (; linksOpened_ < urls.size(); ++linksOpened_) {
-    const std::string& url = urls[linksOpened_];
-    if (isWebLink(url)) {
-      EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
-    } else {
-      game_.log().line("page: not opening \"" + url + "\": only http and https links leave the page");
-    }
+    // The device admitted only absolute http and https addresses (never javascript: or data:).
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, urls[linksOpened_].c_str());
   }
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/desktop_loop.h"
-#include "app/game.h"
+#include "app/game_session.h"
 #include "platform/audio/mixer_audio.h"
 #include "platform/script/script_runner.h"
 #include "platform/window/window.h"
@@ -50,7 +50,7 @@ class WebPage {
   void copyProgressAfterFlush();
 
   MixerAudio audio_;  // declared before the game, whose engine holds it
-  Game game_;
+  GameSession game_;
   std::unique_ptr<Window> window_;
   std::unique_ptr<DesktopLoop> loop_;
   std::unique_ptr<ScriptRunner> runner_;

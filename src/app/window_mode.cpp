@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/demo.h"
+#include "app/career.h"
 #include "app/desktop_loop.h"
 #include "app/frame_pacer.h"
 #include "app/script_mode.h"
@@ -33,7 +33,7 @@ glm::ivec2 storedScreenFormat(ProgressStore& store) {
 // Real time, paced by the display (or by the pacer where nothing paces presenting), until the
 // window closes or the game quits. The sound device opens once the first frame is up: opening it
 // takes a while on some systems, and its music is only made a moment later anyway.
-int play(Game& game, Window& window, DesktopLoop& loop, MixerAudio& audio) {
+int play(GameSession& game, Window& window, DesktopLoop& loop, MixerAudio& audio) {
   FramePacer pacer(window.refreshRate());
   double last = window.seconds();
   bool audioTried = false;
@@ -55,7 +55,7 @@ int play(Game& game, Window& window, DesktopLoop& loop, MixerAudio& audio) {
 }
 
 // Fixed steps of game time, as fast as the window draws, so the picture is the same every run.
-int screenshot(Game& game, DesktopLoop& loop, const CommandLine& options) {
+int screenshot(GameSession& game, DesktopLoop& loop, const CommandLine& options) {
   const double step = 1.0 / options.framesPerSecond;
   for (int i = 0; i < options.frames && !loop.quitRequested(); ++i) {
     loop.frame(step);
@@ -82,7 +82,7 @@ int withScript(const std::string& script, Run run) {
   return run(file);
 }
 
-int withoutDisplay(const CommandLine& options, Game& game, const std::string& error) {
+int withoutDisplay(const CommandLine& options, GameSession& game, const std::string& error) {
   switch (modeOf(options)) {
     case Mode::Script:
       // Standard output belongs to the replies, so the notice goes to standard error.
@@ -113,13 +113,15 @@ int runWindow(const CommandLine& options, const GameOptions& gameOptions) {
   const Mode mode = modeOf(options);
   // Declared before the game, whose engine holds it until the end.
   MixerAudio audio;
-  Game game(gameOptions, mode == Mode::Play ? &audio : nullptr);
+  GameOptions playOptions = gameOptions;
+  playOptions.desktopServices = mode == Mode::Play;
+  GameSession game(playOptions, mode == Mode::Play ? &audio : nullptr);
   if (!game.problem().empty()) {
     std::cerr << "frisbee: " << game.problem() << '\n';
     return 1;
   }
   const glm::ivec2 format = storedScreenFormat(game.store());
-  game.device().requestResolution(format.x, format.y, options.fullscreen);
+  game.platformDevice().requestResolution(format.x, format.y, options.fullscreen);
 
   WindowOptions windowOptions;
   windowOptions.gameWidth = format.x;

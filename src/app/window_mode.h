@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "app/game.h"
+#include "app/game_session.h"
 
 namespace fb {
 

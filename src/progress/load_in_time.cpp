@@ -1,6 +1,6 @@
 #include "progress/load_in_time.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -18,7 +18,7 @@ void LoadInTime::start() {
 
 Sequence LoadInTime::Tunggu() {
   co_await wait(static_cast<double>(Time));
-  engine().loadScene(NamaLevel);
+  game().loadScene(NamaLevel);
 }
 
 }  // namespace fb

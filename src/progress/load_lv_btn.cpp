@@ -1,6 +1,6 @@
 #include "progress/load_lv_btn.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 
@@ -22,18 +22,18 @@ const ComponentType& LoadLvBTN::describe() {
 
 void LoadLvBTN::LoadLEVEL() {
   if (UseInt) {
-    engine().store().setInt(keys::FristTime, 1);
+    game().store().setInt(keys::FristTime, 1);
   }
-  engine().playOnce(audioSource, Klicksound);
-  engine().loadScene(NameLv);
+  game().playOnce(audioSource, Klicksound);
+  game().loadScene(NameLv);
 }
 
 void LoadLvBTN::LoadLEVEL2() {
   if (UseInt) {
-    engine().store().setInt(prefName, 1);
+    game().store().setInt(prefName, 1);
   }
-  engine().playOnce(audioSource, Klicksound);
-  engine().loadScene(NameLv2);
+  game().playOnce(audioSource, Klicksound);
+  game().loadScene(NameLv2);
 }
 
 }  // namespace fb

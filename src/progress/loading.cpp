@@ -1,6 +1,6 @@
 #include "progress/loading.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 
@@ -13,7 +13,7 @@ const ComponentType& Loading::describe() {
 }
 
 void Loading::start() {
-  const int level = engine().store().getInt(keys::NoLv);
+  const int level = game().store().getInt(keys::NoLv);
   if (level >= 1 && level <= 20) {
     NameLv = "Lv" + std::to_string(level);
   }
@@ -22,7 +22,7 @@ void Loading::start() {
 
 Sequence Loading::CanTrowon() {
   co_await wait(3.0);
-  engine().loadScene(NameLv);
+  game().loadScene(NameLv);
 }
 
 }  // namespace fb

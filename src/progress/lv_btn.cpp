@@ -1,6 +1,6 @@
 #include "progress/lv_btn.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 
@@ -13,8 +13,8 @@ const ComponentType& LvBTN::describe() {
 }
 
 void LvBTN::GO() {
-  engine().store().setInt(keys::NoLv, NoLv);
-  engine().loadScene("Loading");
+  game().store().setInt(keys::NoLv, NoLv);
+  game().loadScene("Loading");
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
 #include "progress/lv_select.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 
@@ -37,49 +37,49 @@ const ComponentType& LvSelect::describe() {
 
 void LvSelect::start() {
   for (int level = 2; level <= 12; ++level) {
-    const bool open = engine().store().getInt(keys::family(keys::Level, level)) == 1;
-    engine().setInteractable(BtnLv[static_cast<std::size_t>(level - 1)], open);
+    const bool open = game().store().getInt(keys::family(keys::Level, level)) == 1;
+    game().setInteractable(BtnLv[static_cast<std::size_t>(level - 1)], open);
   }
 }
 
 void LvSelect::lV1() {
-  engine().loadScene(clearingScene(1));
+  game().loadScene(clearingScene(1));
 }
 void LvSelect::lV2() {
-  engine().loadScene(clearingScene(2));
+  game().loadScene(clearingScene(2));
 }
 void LvSelect::lV3() {
-  engine().loadScene(clearingScene(3));
+  game().loadScene(clearingScene(3));
 }
 void LvSelect::lV4() {
-  engine().loadScene(clearingScene(4));
+  game().loadScene(clearingScene(4));
 }
 void LvSelect::lV5() {
-  engine().loadScene(clearingScene(5));
+  game().loadScene(clearingScene(5));
 }
 void LvSelect::lV6() {
-  engine().loadScene(clearingScene(6));
+  game().loadScene(clearingScene(6));
 }
 void LvSelect::lV7() {
-  engine().loadScene(clearingScene(7));
+  game().loadScene(clearingScene(7));
 }
 void LvSelect::lV8() {
-  engine().loadScene(clearingScene(8));
+  game().loadScene(clearingScene(8));
 }
 void LvSelect::lV9() {
-  engine().loadScene(clearingScene(9));
+  game().loadScene(clearingScene(9));
 }
 void LvSelect::lV10() {
-  engine().loadScene(clearingScene(10));
+  game().loadScene(clearingScene(10));
 }
 void LvSelect::lV11() {
-  engine().loadScene(clearingScene(11));
+  game().loadScene(clearingScene(11));
 }
 void LvSelect::lV12() {
-  engine().loadScene(clearingScene(12));
+  game().loadScene(clearingScene(12));
 }
 void LvSelect::KeMenu() {
-  engine().loadScene("Menu");
+  game().loadScene("Menu");
 }
 
 }  // namespace fb

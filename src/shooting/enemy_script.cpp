@@ -1,6 +1,6 @@
 #include "shooting/enemy_script.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/ui/number_text.h"
 #include "shooting/timer_manager.h"
 
@@ -26,7 +26,7 @@ void EnemyScript::start() {
 }
 
 void EnemyScript::fixedUpdate() {
-  timer += engine().fixedDeltaTime();
+  timer += game().fixedDeltaTime();
   if (health > 0 || broken_) {
     return;
   }
@@ -46,16 +46,16 @@ void EnemyScript::breakUp() {
     Point = 10;
     effect = DieFx10;
   }
-  const GameObject* whole = engine().object(EnemyObj);
+  const GameObject* whole = game().object(EnemyObj);
   const GameObject& at = whole ? *whole : object();
   const glm::vec3 position = at.position();
   const glm::quat rotation = at.rotation();
-  engine().instantiate(effect, position, rotation);
-  engine().instantiate(PecahanOBj, position, rotation);
+  game().instantiate(effect, position, rotation);
+  game().instantiate(PecahanOBj, position, rotation);
   TimerManager::HitCount += 1.0f;
   TimerManager::Minfresbe -= 1.0f;
   TimerManager::Score = saturatingAdd(TimerManager::Score, Point);
-  engine().destroy(EnemyObj);
+  game().destroy(EnemyObj);
 }
 
 }  // namespace fb

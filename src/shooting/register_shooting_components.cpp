@@ -1,12 +1,23 @@
 #include "shooting/register_shooting_components.h"
 
 #include "platform/core/component_registry.h"
+#include "shooting/auto_rotate.h"
+#include "shooting/close_obj.h"
+#include "shooting/delay_on.h"
+#include "shooting/destroy_in_time.h"
 #include "shooting/enemy_script.h"
+#include "shooting/face_camera.h"
+#include "shooting/fixd_scale.h"
+#include "shooting/gun_manager.h"
+#include "shooting/instansiate_obj.h"
+#include "shooting/limit_move.h"
+#include "shooting/point.h"
 #include "shooting/score_show.h"
 #include "shooting/shoot_obj.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
-#include "shooting/utility_components.h"
+#include "shooting/umprtin.h"
+#include "shooting/vcon.h"
 
 namespace fb {
 
@@ -15,6 +26,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(ShootOBJ::describe());
   registry.add(EnemyScript::describe());
   registry.add(TouchMove::describe());
+  registry.add(GUNmanager::describe());
   registry.add(ScoreShow::describe());
   registry.add(AutoRotate::describe());
   registry.add(CloseObj::describe());

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 
 namespace fb {
 
@@ -19,7 +19,7 @@ const ComponentType& ScoreShow::describe() {
 
 void ScoreShow::start() {
   for (ObjectRef part : {GetFrezz, GetCoin, GetStar, GetPujian, BackBTN}) {
-    engine().hide(part);
+    game().hide(part);
   }
   startSequence(ShowSCORE());
 }
@@ -28,10 +28,10 @@ Sequence ScoreShow::ShowSCORE() {
   co_await wait(1.0);
   const std::array parts{GetFrezz, GetCoin, GetStar, GetPujian};
   for (ObjectRef part : parts) {
-    engine().show(part);
+    game().show(part);
     co_await wait(1.0);
   }
-  engine().show(BackBTN);
+  game().show(BackBTN);
 }
 
 }  // namespace fb

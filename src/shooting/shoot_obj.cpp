@@ -1,6 +1,6 @@
 #include "shooting/shoot_obj.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "shooting/timer_manager.h"
 
 namespace fb {
@@ -24,7 +24,7 @@ void ShootOBJ::update() {
     timer = 0.0f;
     return;
   }
-  timer += engine().deltaTime();
+  timer += game().deltaTime();
   if (timer > static_cast<float>(waitingTime)) {
     shootFresbe();
     timer = 0.0f;
@@ -35,20 +35,20 @@ void ShootOBJ::update() {
 // overshoot the level's number of frisbees.
 void ShootOBJ::shootFresbe() {
   const ObjectRef frisbee =
-      engine().instantiate(projectile, object().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      game().instantiate(projectile, object().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (frisbee.empty()) {
     return;
   }
-  engine().addForce(frisbee, object().forward() * Speed);
+  game().addForce(frisbee, object().forward() * Speed);
   if (SpecialSpwn) {
-    engine().hide(SpawnObj);
+    game().hide(SpawnObj);
   }
 }
 
 void ShootOBJ::onTriggerEnter(GameObject& other) {
   if (other.tag() == "Destroyer") {
     TimerManager::Allfresbe -= 1.0f;
-    engine().destroy(projectile);
+    game().destroy(projectile);
   }
 }
 

@@ -1,6 +1,6 @@
 #include "shooting/timer_manager.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/ui/number_text.h"
 #include "progress/progress_keys.h"
 #include "shooting/touch_move.h"
@@ -43,14 +43,14 @@ const ComponentType& TimerManager::describe() {
 }
 
 void TimerManager::start() {
-  ProgressStore& store = engine().store();
+  ProgressStore& store = game().store();
   coinKey_ = store.key(keys::Coin);
   scoreKey_ = store.key(keys::Score);
   playonKey_ = store.key(keys::Playon);
   bonusKey_ = store.key(keys::GetBonus);
   starKey_ = store.key(NamaStarLV);
 
-  engine().setTimeScale(1.0f);
+  game().setTimeScale(1.0f);
   HitCount = 0.0f;
   Allfresbe = SetALLfresbe;
   Score = store.getInt(scoreKey_);
@@ -65,17 +65,17 @@ void TimerManager::update() {
   Percent = HitCount / SetALLfresbe * 100.0f;
   rate();
   // Always the start balance plus this level's best rating so far, so coins are never added twice.
-  engine().store().setInt(coinKey_, saturatingAdd(SaveCoin, GetCoin));
+  game().store().setInt(coinKey_, saturatingAdd(SaveCoin, GetCoin));
 }
 
 void TimerManager::showLabels() {
-  engine().setText(CounHitUI, numberText(HitCount));
-  engine().setText(FinCounHitUI, numberText(HitCount));
-  engine().setText(AllFresbeUI, numberText(SetALLfresbe));
+  game().setText(CounHitUI, numberText(HitCount));
+  game().setText(FinCounHitUI, numberText(HitCount));
+  game().setText(AllFresbeUI, numberText(SetALLfresbe));
   timerGAMEint = truncateToInt(timerGAME);
-  engine().setText(TimerUI, numberText(timerGAMEint));
-  engine().setText(GetCoinUI, numberText(GetCoin));
-  engine().setText(ScoreUI, numberText(Score));
+  game().setText(TimerUI, numberText(timerGAMEint));
+  game().setText(GetCoinUI, numberText(GetCoin));
+  game().setText(ScoreUI, numberText(Score));
 }
 
 // Between 10 and 30 percent no band applies and the last one stays in force.
@@ -108,9 +108,9 @@ void TimerManager::rate() {
 }
 
 void TimerManager::award(const Band& band) {
-  ProgressStore& store = engine().store();
-  engine().setText(PujianUI, band.word);
-  engine().setPicture(StarGET, this->*band.picture);
+  ProgressStore& store = game().store();
+  game().setText(PujianUI, band.word);
+  game().setPicture(StarGET, this->*band.picture);
   GetCoin = band.coins;
   StarGETNom = band.stars;
   if (band.stars == 3) {
@@ -129,7 +129,7 @@ void TimerManager::fixedUpdate() {
 // The countdown is not stopped at 0: it runs on, and the end repeats on every later step.
 void TimerManager::countDown() {
   if (OnCount) {
-    timerGAME -= engine().fixedDeltaTime();
+    timerGAME -= game().fixedDeltaTime();
     if (timerGAME <= 0.0f) {
       timeOutActions();
     }
@@ -143,21 +143,21 @@ void TimerManager::checkAllHit() {
   if (HitCount < SetALLfresbe) {
     return;
   }
-  engine().hide(TimerOBJl);
-  engine().store().setInt(scoreKey_, Score);
+  game().hide(TimerOBJl);
+  game().store().setInt(scoreKey_, Score);
   if (!playCounted_) {
     playCounted_ = true;
     PlayON = saturatingAdd(PlayON, 1);
-    engine().store().setInt(playonKey_, PlayON);
+    game().store().setInt(playonKey_, PlayON);
   }
-  engine().show(finPanel);
+  game().show(finPanel);
   TouchMove::end = true;
 }
 
 void TimerManager::timeOutActions() {
-  engine().hide(TimerOBJl);
-  engine().store().setInt(scoreKey_, Score);
-  engine().show(finPanel);
+  game().hide(TimerOBJl);
+  game().store().setInt(scoreKey_, Score);
+  game().show(finPanel);
 }
 
 }  // namespace fb

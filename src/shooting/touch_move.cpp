@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
 #include "shooting/enemy_script.h"
@@ -50,12 +50,12 @@ const ComponentType& TouchMove::describe() {
 // The three objects are found among those shown when the scene starts.
 void TouchMove::start() {
   end = false;
-  TimeSlowOBJ = engine().findShown("TimeSlow");
-  SlomoFX = engine().findShown("SlomoFx");
-  engine().hide(SlomoFX);
-  EndSlomoSound = engine().findShown("EndSlomoSound");
-  engine().hide(EndSlomoSound);
-  applyGunLevel(engine().store().getInt(keys::GunsLv));
+  TimeSlowOBJ = game().findShown("TimeSlow");
+  SlomoFX = game().findShown("SlomoFx");
+  game().hide(SlomoFX);
+  EndSlomoSound = game().findShown("EndSlomoSound");
+  game().hide(EndSlomoSound);
+  applyGunLevel(game().store().getInt(keys::GunsLv));
 }
 
 void TouchMove::applyGunLevel(int gunLevel) {
@@ -85,12 +85,13 @@ void TouchMove::keepInBounds() {
 
 // Damage goes to the nearest collider on the ray only; anything else on the ray shields.
 void TouchMove::shoot() {
-  const GameObject* crosshair = engine().object(Croshair);
-  if (!crosshair) {
+  // The ray goes through where the crosshair is drawn, which its anchors place on the screen.
+  const auto aim = game().screenPoint(Croshair);
+  if (!aim) {
     return;
   }
-  const auto hit = engine().raycastFromCamera(glm::vec2(crosshair->position()));
-  GameObject* target = hit ? engine().object(*hit) : nullptr;
+  const auto hit = game().raycastFromCamera(*aim);
+  GameObject* target = hit ? game().object(*hit) : nullptr;
   if (!target || target->tag() != "Enemy") {
     return;
   }
@@ -103,46 +104,46 @@ void TouchMove::shoot() {
 
 // Unscaled frame time: the crosshair keeps its speed in slow motion and while paused.
 void TouchMove::followDrag() {
-  const InputState& input = engine().input();
+  const InputState& input = game().input();
   if (input.touchCount < 1 || input.firstPhase != TouchPhase::Moved) {
     return;
   }
   touchDeltaPosition = input.firstDelta;
-  const float step = speed * engine().unscaledDeltaTime();
+  const float step = speed * game().unscaledDeltaTime();
   object().translateOwn(glm::vec3(touchDeltaPosition.x * step, touchDeltaPosition.y * step, 0.0f));
 }
 
 void TouchMove::OnSlomo() {
   startSequence(SlomoON());
-  engine().show(SlomoFX);
-  engine().hide(TimeSlowOBJ);
+  game().show(SlomoFX);
+  game().hide(TimeSlowOBJ);
 }
 
 Sequence TouchMove::SlomoON() {
-  engine().setTimeScale(kSlowTimeScale);
+  game().setTimeScale(kSlowTimeScale);
   co_await wait(SlomoTime);
-  engine().show(EndSlomoSound);
-  engine().hide(SlomoFX);
-  engine().setTimeScale(1.0f);
+  game().show(EndSlomoSound);
+  game().hide(SlomoFX);
+  game().setTimeScale(1.0f);
   startSequence(TimeSlowICON());
   startSequence(EndSoundOff());
 }
 
 Sequence TouchMove::TimeSlowICON() {
   co_await wait(SlomoCharge);
-  engine().setActive(TimeSlowOBJ, !end);
+  game().setActive(TimeSlowOBJ, !end);
 }
 
 Sequence TouchMove::EndSoundOff() {
   co_await wait(1.0);
-  engine().hide(EndSlomoSound);
+  game().hide(EndSlomoSound);
 }
 
 // Each flash hides the panel when its own wait ends, even if a later hit showed it since.
 Sequence TouchMove::OnHitTime() {
-  engine().show(FlashPanel);
+  game().show(FlashPanel);
   co_await wait(0.2);
-  engine().hide(FlashPanel);
+  game().hide(FlashPanel);
 }
 
 }  // namespace fb

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <glm/glm.hpp>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -274,7 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, DesktopSizeTest, ::testing::Values("1280x1024x
 // exactly what the game made of it, and the screenshot command shows what was drawn.
 TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   startGame({"--script", "-"});
-  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Menu");
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
   ASSERT_NO_FATAL_FAILURE(findWindow());
   if (screen().starts_with("640x")) {
     EXPECT_LT(windowSize_.y, 480.0f) << "the window fits the small desktop";
@@ -341,28 +343,161 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
 // The real-time loop: the game runs by itself, says what it shows on standard error, and a
 // terminate signal (what closing the session sends) saves progress and ends it cleanly.
 TEST_F(DesktopGameTest, TheWindowedGameEntersALevelAndSavesWhenItIsClosed) {
-  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level2");
+  const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   startGame({"--windowed"});
   ASSERT_TRUE(game_->waitFor(Stream::Err, "window: first frame shown", Millis(30000)))
       << game_->transcript(Stream::Err);
   ASSERT_NO_FATAL_FAILURE(findWindow());
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Menu\"", Millis(30000)))
+      << "the first scene moves on to the menu by itself: " << game_->transcript(Stream::Err);
   clickAt(levelButton);
-  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv2\"", Millis(30000)))
+  ASSERT_TRUE(game_->waitFor(Stream::Err, "window: scene \"Lv1\"", Millis(30000)))
       << game_->transcript(Stream::Err);
   game_->signal(SIGTERM);
   EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
-  EXPECT_EQ(storedInt("NoLv"), 2);
+  EXPECT_EQ(storedInt("NoLv"), 1);
 }
 
 TEST_F(DesktopGameTest, AScreenshotRunDrawsTheMenuAndQuits) {
   const glm::vec2 levelButton = positionIn("Menu", "Levels/Level1");
   const fs::path file = dataDir_ / "menu.png";
-  startGame({"--screenshot", file.string(), "--frames", "5"});
+  startGame({"--screenshot", file.string(), "--frames", "5", "--scene", "Menu"});
   EXPECT_EQ(game_->waitExit(Millis(60000)), std::optional<int>(0)) << game_->transcript(Stream::Err);
   const Picture picture = Picture::load(file);
   ASSERT_EQ(picture.width, 420);
   EXPECT_GT(picture.distinctColours(), 50);
   EXPECT_GT(picture.count(levelButton, {20, 20}, isBlue), 400) << "the level button is drawn at its place";
+}
+
+// A player's first session with the real pointer: the first scene moves on to the menu, a level
+// is played and left by its back button, the menu shows the coins it paid, the shop sells a gun
+// and the gun choice picks it. The script only advances frames, reads state and shortens the
+// level's countdown.
+TEST_F(DesktopGameTest, FromTheFirstSceneThroughALevelTheShopAndTheGunChoice) {
+  startGame({"--script", "-"});
+  EXPECT_EQ(send({{"cmd", "frames"}, {"n", 2}})["scene"], "Logo");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 10}});
+  ASSERT_NO_FATAL_FAILURE(findWindow());
+  auto clickOn = [&](const std::string& path) {
+    send({{"cmd", "frames"}, {"n", 2}});
+    clickAt(vec2Of(send({{"cmd", "screen_point"}, {"path", path}})["point"]));
+    send({{"cmd", "frames"}, {"n", 3}});
+  };
+
+  clickOn("Levels/Level1");
+  send({{"cmd", "until"}, {"scene", "Lv1"}, {"max_seconds", 10}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  send({{"cmd", "set_field"},
+        {"path", "HUD/Manager"},
+        {"component", "TimerManager"},
+        {"field", "timerGAME"},
+        {"value", 0.5}});
+  send({{"cmd", "run"}, {"seconds", 7}});  // the time runs out and the result shows part by part
+  clickOn("HUD/ResultPanel/BackButton");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+  send({{"cmd", "frames"}, {"n", 2}});
+  const int earned = send({{"cmd", "store"}})["values"]["Coin"]["int"].get<int>();
+  EXPECT_GT(earned, 0);
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Header/CoinPill/Coins"}})["ui"]["text"],
+            std::to_string(earned));
+
+  send({{"cmd", "store_set"}, {"key", "Coin"}, {"int", 2600}});
+  clickOn("Nav/Shop");
+  send({{"cmd", "until"}, {"scene", "GunShop"}, {"max_seconds", 5}});
+  clickOn("Guns/Gun2");
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "BuyPanel"}})["active"], true);
+  clickOn("BuyPanel/BuyButton");
+  const json bought = send({{"cmd", "store"}})["values"];
+  EXPECT_EQ(bought["GUNSno2"], json({{"int", 1}}));
+  EXPECT_EQ(bought["Coin"], json({{"int", 600}}));
+  const fs::path shop = dataDir_ / "shop.png";
+  send({{"cmd", "screenshot"}, {"file", shop.string()}});
+  clickOn("Header/Back");
+  send({{"cmd", "until"}, {"scene", "Menu"}, {"max_seconds", 5}});
+
+  clickOn("Nav/Guns");
+  send({{"cmd", "until"}, {"scene", "GunSelect"}, {"max_seconds", 5}});
+  clickOn("Picks/Pick2");
+  EXPECT_EQ(send({{"cmd", "store"}})["values"]["GunsLv"], json({{"int", 2}}));
+  EXPECT_EQ(send({{"cmd", "inspect"}, {"path", "Info/Number"}})["ui"]["text"], "2");
+  send({{"cmd", "quit"}});
+  EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
+  EXPECT_EQ(storedInt("GunsLv"), 2) << "the choice was saved";
+
+  const Picture picture = Picture::load(shop);
+  ASSERT_EQ(picture.width, 420);
+  EXPECT_GT(picture.distinctColours(), 100) << "the shop is drawn";
+}
+
+// A build of its own for the services and adverts: "Start" holds the real services prefab,
+// then stand-ins up to build number 2, where the full-screen advert may appear.
+fs::path servicesBuild(const fs::path& into) {
+  const fs::path assets = into / "assets";
+  fs::create_directories(assets / "scenes");
+  fs::copy(fs::path(FRISBEE_ASSET_DIR) / "prefabs", assets / "prefabs");
+  const json camera{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"camera", json::object()}};
+  const std::vector<std::string> names{"Start", "Menu", "Loading", "Shop"};
+  for (const auto& name : names) {
+    json objects = json::array({camera});
+    if (name == "Start") {
+      objects.push_back({{"prefab", "services"}});
+    }
+    std::ofstream(assets / "scenes" / (name + ".json")) << json{{"objects", objects}}.dump();
+  }
+  std::ofstream(assets / "build.json") << json{{"scenes", names}}.dump();
+  return assets;
+}
+
+bool isPaleText(glm::ivec3 c) {
+  return c.r > 200 && c.g > 200 && c.b > 200;
+}
+
+// Escape is the back key: it pauses the game, which says so over the dimmed picture, and resumes
+// it. Three levels cleared of every frisbee later the loading scene shows a house advert, and its
+// close button returns to the game.
+TEST_F(DesktopGameTest, EscapePausesAndResumesAndAHouseAdvertClosesWithItsButton) {
+  const fs::path assets = servicesBuild(dataDir_);
+  startGame({"--script", "-", "--assets", assets.string()});
+  send({{"cmd", "frames"}, {"n", 2}});
+  ASSERT_NO_FATAL_FAILURE(findWindow());
+  const glm::vec2 middle = kGameSize * 0.5f + glm::vec2(0.0f, 22.0f);  // where "PAUSED" is written
+
+  const fs::path running = dataDir_ / "running.png";
+  send({{"cmd", "screenshot"}, {"file", running.string()}});
+  xdotool({"key", "Escape"});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["time_scale"], 0.0) << "Escape paused the game";
+  const fs::path paused = dataDir_ / "paused.png";
+  send({{"cmd", "screenshot"}, {"file", paused.string()}});
+  send({{"cmd", "log"}});
+  xdotool({"key", "Escape"});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["time_scale"], 1.0) << "Escape resumed it";
+  EXPECT_EQ(send({{"cmd", "log"}})["lines"].front(), "high");
+
+  send({{"cmd", "run"}, {"seconds", 1}});  // the house advert is ready after half a second
+  send({{"cmd", "store_set"}, {"key", "Playon"}, {"int", 3}});
+  send({{"cmd", "load"}, {"scene", "Loading"}});
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["ad"]["showing"], "interstitial");
+  const fs::path advert = dataDir_ / "advert.png";
+  send({{"cmd", "screenshot"}, {"file", advert.string()}});
+  clickAt({378, 758});  // the close button, top right
+  send({{"cmd", "frames"}, {"n", 3}});
+  EXPECT_EQ(send({{"cmd", "state"}})["ad"]["showing"], nullptr) << "the close button closed the advert";
+  EXPECT_EQ(send({{"cmd", "store"}})["values"]["Playon"], json({{"int", 0}}));
+  send({{"cmd", "quit"}});
+  EXPECT_EQ(game_->waitExit(Millis(20000)), std::optional<int>(0));
+
+  const Picture before = Picture::load(running);
+  const Picture during = Picture::load(paused);
+  const Picture shown = Picture::load(advert);
+  EXPECT_LT(before.count(middle, {60, 18}, isPaleText), 20) << "nothing written in the middle while running";
+  EXPECT_GT(during.count(middle, {60, 18}, isPaleText), 150) << "\"PAUSED\" written over the paused game";
+  EXPECT_LT(glm::length(during.mean({40, 200}, {30, 100})), glm::length(before.mean({40, 200}, {30, 100})))
+      << "the paused game is dimmed";
+  EXPECT_GT(shown.count({378, 758}, {20, 20}, isBlue), 300) << "the advert's close button is drawn";
+  EXPECT_GT(shown.distinctColours(), 50) << "the house advert is a picture, not a blank frame";
 }
 
 TEST(DesktopGameWithoutDisplay, SaysSoAndPlaysTheDemoHeadlessly) {

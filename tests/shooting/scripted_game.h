@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/game_session.h"
+#include "clearing/lv_manager.h"
+#include "menu/manager.h"
 #include "platform/script/script_runner.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
@@ -30,6 +32,11 @@ inline void resetClassWideState() {
   TimerManager::HitCount = 0.0f;
   TimerManager::Score = 0;
   TouchMove::end = false;
+  LVmanager::TheVirus = 0.0f;
+  LVmanager::CoinFind = 0;
+  LVmanager::GetCoinanim = false;
+  LVmanager::MultyplyEXP = false;
+  MANAGER::RewardsON = false;
 }
 
 inline GameOptions optionsFor(const std::filesystem::path& assetDir) {
@@ -104,12 +111,25 @@ class ScriptedGame {
     return paths;
   }
   bool exists(const std::string& path) { return game_.engine().world().findByPath(path).valid(); }
+  std::string scene() { return cmd({{"cmd", "state"}})["scene"].get<std::string>(); }
+  bool interactable(const std::string& path) { return inspect(path)["ui"]["interactable"].get<bool>(); }
+  std::string picture(const std::string& path) { return inspect(path)["ui"]["picture"].get<std::string>(); }
+  // Runs a component's action directly, as a button binding would, even when no button shows.
+  void call(const std::string& path, const std::string& component, const std::string& action) {
+    cmd({{"cmd", "call"}, {"path", path}, {"component", component}, {"action", action}});
+  }
+  // The texture on a model's mesh, which no script command reports.
+  std::string texture(const std::string& path) {
+    const GameObject* model = engine().object(engine().world().findByPath(path));
+    return model && model->mesh ? model->mesh->texture : "";
+  }
+  void run(double seconds) { cmd({{"cmd", "run"}, {"seconds", seconds}}); }
 
-  Game& game() { return game_; }
+  GameSession& game() { return game_; }
   Engine& engine() { return game_.engine(); }
 
  private:
-  Game game_;
+  GameSession game_;
   ScriptRunner runner_;
 };
 

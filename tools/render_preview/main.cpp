@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "art/game_art.h"
 #include "asset_sheet.h"
 #include "platform/assets/asset_names.h"
 #include "platform/assets/generated_assets.h"
@@ -40,6 +41,7 @@ int writeSounds(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  fb::registerGameArt();
   if (argc != 3) {
     return usage();
   }

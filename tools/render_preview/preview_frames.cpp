@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/log/debug_log.h"
-#include "platform/render/sample_frames.h"
 #include "platform/window/window.h"
+#include "sample_frames.h"
 
 namespace fb {
 

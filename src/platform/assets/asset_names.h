@@ -1,18 +1,16 @@
 #pragma once
 
-// The names of every generated asset, by kind. Scene files refer to assets by these names, and the
-// scene loader refuses a name that is not listed here.
+// The names the registered recipes make (asset_recipes.h), by kind.
 
-#include <span>
-#include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/assets/asset_kind.h"
 
 namespace fb {
 
-enum class AssetKind { Mesh, Texture, Picture, Clip };
-
-std::span<const std::string_view> assetNames(AssetKind kind);
 bool assetExists(AssetKind kind, std::string_view name);
-std::string_view assetKindName(AssetKind kind);
+// In the order the recipe tables were registered.
+std::vector<std::string_view> assetNames(AssetKind kind);
 
 }  // namespace fb

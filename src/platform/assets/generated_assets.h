@@ -1,6 +1,7 @@
 #pragma once
 
-// Every mesh, texture, picture and sound of the game, made by code on first use and kept.
+// Every mesh, texture, picture and sound of the game, made on first use by the recipe registered
+// for its name (asset_recipes.h) and kept.
 // Deterministic: the same name gives the same bytes on every run. Not thread-safe: use one
 // instance per thread (the renderer and the audio backend each keep their own).
 
@@ -12,10 +13,10 @@
 #include "platform/assets/image.h"
 #include "platform/assets/mesh_data.h"
 #include "platform/assets/sound_clip.h"
+#include "platform/assets/text_on_demand.h"
+#include "platform/assets/text_rasterizer.h"
 
 namespace fb {
-
-class TextRasterizer;
 
 class GeneratedAssets {
  public:
@@ -24,7 +25,7 @@ class GeneratedAssets {
   GeneratedAssets(const GeneratedAssets&) = delete;
   GeneratedAssets& operator=(const GeneratedAssets&) = delete;
 
-  // Null when the name is not an asset of that kind (see asset_names.h). The pointer stays valid
+  // Null when the name is not an asset of that kind (see asset_recipes.h). The pointer stays valid
   // as long as this object.
   const MeshData* mesh(std::string_view name);
   const Image* texture(std::string_view name);
@@ -36,7 +37,8 @@ class GeneratedAssets {
   std::map<std::string, Image, std::less<>> textures_;
   std::map<std::string, Image, std::less<>> pictures_;
   std::map<std::string, SoundClip, std::less<>> clips_;
-  std::unique_ptr<TextRasterizer> text_;  // for the logo's lettering, made when first needed
+  // The window program letters pictures with its font rasterizer.
+  TextOnDemand text_{[] { return std::make_unique<TextRasterizer>(); }};
 };
 
 }  // namespace fb

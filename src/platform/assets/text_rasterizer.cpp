@@ -87,7 +87,8 @@ Image TextRasterizer::render(std::string_view utf8, int pixelSize, bool bold, Te
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    std::copy(row, row + static_cast<std::ptrdiff_t>(rgba->w) * 4,
+              image.rgba.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);

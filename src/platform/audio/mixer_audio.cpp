@@ -36,14 +36,13 @@ constexpr bool kClipsOnGameThread = true;
 constexpr bool kClipsOnGameThread = false;
 #endif
 
-// Effects first: they are small and wanted within the first seconds; the music follows.
+// In the order the game registered its clips: it puts the small effects, wanted within the first
+// seconds, before the music.
 std::vector<std::string> clipsInLoadOrder() {
   std::vector<std::string> names;
   for (std::string_view name : assetNames(AssetKind::Clip)) {
     names.emplace_back(name);
   }
-  std::stable_partition(names.begin(), names.end(),
-                        [](const std::string& n) { return !n.starts_with("music"); });
   return names;
 }
 
@@ -231,6 +230,9 @@ bool MixerAudio::isOpen() const {
 
 void MixerAudio::startLoop(std::uint64_t voice, const std::string& clip) {
   if (!impl_->opened) {
+    // Music shown before the device opens waits for it, as for its clip to be made.
+    std::lock_guard lock(impl_->mutex);
+    impl_->loops[voice].clip = clip;
     return;
   }
   std::lock_guard lock(impl_->mutex);
@@ -257,6 +259,8 @@ void MixerAudio::startLoop(std::uint64_t voice, const std::string& clip) {
 
 void MixerAudio::stopLoop(std::uint64_t voice) {
   if (!impl_->opened) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->loops.erase(voice);
     return;
   }
   std::lock_guard lock(impl_->mutex);
@@ -287,10 +291,11 @@ void MixerAudio::playOnce(const std::string& clip) {
 }
 
 void MixerAudio::setPaused(bool paused) {
+  std::lock_guard lock(impl_->mutex);
   if (!impl_->opened) {
+    impl_->paused = paused;  // what opens later starts paused
     return;
   }
-  std::lock_guard lock(impl_->mutex);
   impl_->paused = paused;
   if (paused) {
     Mix_Pause(-1);

@@ -1,15 +1,16 @@
 #include "platform/core/component.h"
 
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
+#include "platform/core/world.h"
 
 namespace fb {
 
 GameObject& Component::object() const {
-  return *engine_->world().get(owner_);
+  return *world_->get(owner_);
 }
 
 void Component::startSequence(Sequence sequence) {
-  engine_->sequences().start(sequences_, std::move(sequence));
+  game_->sequences().start(sequences_, std::move(sequence));
 }
 
 }  // namespace fb

@@ -7,7 +7,9 @@
 namespace fb {
 
 class Engine;
+class Game;
 class GameObject;
+class World;
 
 // Base of every game component. The engine calls, for components of shown objects:
 //   created()        once, when its object was made (scene load or copy), fields already set
@@ -31,7 +33,8 @@ class Component {
   virtual void fixedUpdate() {}
   virtual void onTriggerEnter(GameObject& /*other*/) {}
 
-  Engine& engine() const { return *engine_; }
+  // What the component may ask of the game (game.h).
+  Game& game() const { return *game_; }
   GameObject& object() const;
   ObjectRef self() const { return ObjectRef{owner_}; }
   bool started() const { return started_; }
@@ -43,7 +46,8 @@ class Component {
 
  private:
   friend class Engine;
-  Engine* engine_ = nullptr;
+  Game* game_ = nullptr;
+  World* world_ = nullptr;
   ObjectId owner_;
   bool started_ = false;
   SequenceOwner sequences_;

@@ -81,7 +81,7 @@ class ComponentTypeBuilder {
   }
 
   template <typename Value>
-  ComponentTypeBuilder& classVariable(std::string name, Value* variable) {
+  ComponentTypeBuilder& classVariable(const std::string& name, Value* variable) {
     type_.classVariables.push_back(makeClassVariable(type_.name + "." + name, variable));
     return *this;
   }

@@ -10,7 +10,8 @@
 
 #include "platform/core/object_id.h"
 #include "platform/physics/physics_world.h"
-#include "platform/render/render_frame.h"
+#include "platform/ui/text_align.h"
+#include "platform/ui/ui_anchor.h"
 
 namespace fb {
 
@@ -42,9 +43,11 @@ struct BarPart {
   glm::vec4 fillColor{0.2f, 0.8f, 0.3f, 1.0f};
 };
 
-// Screen-space element: the object's position is its centre in game pixels (origin bottom left).
+// Screen-space element: the object's position is its centre in game pixels (origin bottom left)
+// on the 420 x 800 design screen; its anchors say how it follows a screen of another size.
 struct UiElement {
   glm::vec2 size{100.0f, 40.0f};
+  UiAnchors anchors;
   std::optional<ImagePart> image;
   std::optional<LabelPart> label;
   std::optional<ButtonPart> button;

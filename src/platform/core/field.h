@@ -4,18 +4,17 @@
 // scene loader (check and assign), the script mode's inspector (read, assign) and template
 // copies (copy with references remapped).
 
-#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
-#include <limits>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/asset_ref.h"
-#include "platform/core/json_float.h"
+#include "platform/core/json_float.h"  // for the readers of field values
 #include "platform/core/object_id.h"
 
 namespace fb {
@@ -45,190 +44,28 @@ struct FieldDesc {
 };
 
 // Whether a JSON number fits a 32-bit float; a larger one would turn into infinity on the way in.
-inline bool fitsFloat(const nlohmann::json& v) {
-  return v.is_number() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max();
-}
+bool fitsFloat(const nlohmann::json& v);
 inline constexpr const char* kTooLargeForFloat = "the number is too large for a 32-bit float";
 
-namespace field_detail {
-
+// The member types a designer field or class-wide variable may have. Their JSON forms live in
+// field.cpp, so that a component's translation unit never needs the JSON library.
 template <typename T>
-struct Traits;
+concept FieldValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
+    std::same_as<T, std::string> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
+    std::same_as<T, ObjectRef> || std::same_as<T, AssetRef<AssetKind::Mesh>> ||
+    std::same_as<T, AssetRef<AssetKind::Texture>> || std::same_as<T, AssetRef<AssetKind::Picture>> ||
+    std::same_as<T, AssetRef<AssetKind::Clip>>;
 
-template <>
-struct Traits<bool> {
-  static constexpr const char* kind = "bool";
-  static std::string check(const nlohmann::json& v) { return v.is_boolean() ? "" : "expected true or false"; }
-  static bool from(const nlohmann::json& v, const RefResolver&) { return v.get<bool>(); }
-  static nlohmann::json to(bool v, const RefResolver&) { return v; }
-};
-
-template <>
-struct Traits<std::int32_t> {
-  static constexpr const char* kind = "int";
-  static std::string check(const nlohmann::json& v) {
-    if (v.is_number_integer() && v.get<std::int64_t>() >= INT32_MIN && v.get<std::int64_t>() <= INT32_MAX) {
-      return "";
-    }
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() <= INT32_MAX) {
-      return "";
-    }
-    return "expected a whole number in the 32-bit range";
-  }
-  static std::int32_t from(const nlohmann::json& v, const RefResolver&) { return v.get<std::int32_t>(); }
-  static nlohmann::json to(std::int32_t v, const RefResolver&) { return v; }
-};
-
-template <>
-struct Traits<float> {
-  static constexpr const char* kind = "float";
-  static std::string check(const nlohmann::json& v) {
-    if (!v.is_number()) {
-      return "expected a number";
-    }
-    return fitsFloat(v) ? "" : kTooLargeForFloat;
-  }
-  static float from(const nlohmann::json& v, const RefResolver&) { return v.get<float>(); }
-  static nlohmann::json to(float v, const RefResolver&) { return jsonFloat(v); }
-};
-
-template <>
-struct Traits<std::string> {
-  static constexpr const char* kind = "text";
-  static std::string check(const nlohmann::json& v) { return v.is_string() ? "" : "expected a text"; }
-  static std::string from(const nlohmann::json& v, const RefResolver&) { return v.get<std::string>(); }
-  static nlohmann::json to(const std::string& v, const RefResolver&) { return v; }
-};
-
-template <int N>
-std::string checkNumbers(const nlohmann::json& v) {
-  if (!v.is_array() || v.size() != N) {
-    return "expected an array of " + std::to_string(N) + " numbers";
-  }
-  for (const auto& item : v) {
-    if (!item.is_number()) {
-      return "expected an array of " + std::to_string(N) + " numbers";
-    }
-    if (!fitsFloat(item)) {
-      return kTooLargeForFloat;
-    }
-  }
-  return "";
-}
-
-template <>
-struct Traits<glm::vec2> {
-  static constexpr const char* kind = "vector2";
-  static std::string check(const nlohmann::json& v) { return checkNumbers<2>(v); }
-  static glm::vec2 from(const nlohmann::json& v, const RefResolver&) {
-    return {v[0].get<float>(), v[1].get<float>()};
-  }
-  static nlohmann::json to(glm::vec2 v, const RefResolver&) { return {jsonFloat(v.x), jsonFloat(v.y)}; }
-};
-
-template <>
-struct Traits<glm::vec3> {
-  static constexpr const char* kind = "vector3";
-  static std::string check(const nlohmann::json& v) { return checkNumbers<3>(v); }
-  static glm::vec3 from(const nlohmann::json& v, const RefResolver&) {
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
-  }
-  static nlohmann::json to(glm::vec3 v, const RefResolver&) {
-    return {jsonFloat(v.x), jsonFloat(v.y), jsonFloat(v.z)};
-  }
-};
-
-template <>
-struct Traits<ObjectRef> {
-  static constexpr const char* kind = "object";
-  static std::string check(const nlohmann::json& v) {
-    return v.is_null() || v.is_string() ? "" : "expected an object path or null";
-  }
-  static void paths(const nlohmann::json& v, std::vector<std::string>& out) {
-    if (v.is_string()) {
-      out.push_back(v.get<std::string>());
-    }
-  }
-  static ObjectRef from(const nlohmann::json& v, const RefResolver& r) {
-    return v.is_string() ? ObjectRef{r.resolve(v.get<std::string>())} : ObjectRef{};
-  }
-  static nlohmann::json to(ObjectRef v, const RefResolver& r) {
-    if (v.empty()) {
-      return nullptr;
-    }
-    auto path = r.pathOf(v.id);
-    return path.empty() ? nlohmann::json(nullptr) : nlohmann::json(path);
-  }
-  static ObjectRef remap(ObjectRef v, const RefResolver& r) {
-    return v.empty() ? v : ObjectRef{r.remap(v.id)};
-  }
-};
-
-template <AssetKind Kind>
-struct Traits<AssetRef<Kind>> {
-  static constexpr const char* kind = Kind == AssetKind::Picture   ? "picture"
-                                      : Kind == AssetKind::Texture ? "texture"
-                                      : Kind == AssetKind::Clip    ? "clip"
-                                                                   : "mesh";
-  static std::string check(const nlohmann::json& v) {
-    if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
-      return "";
-    }
-    if (!v.is_string()) {
-      return std::string("expected the name of a ") + std::string(assetKindName(Kind)) + " or null";
-    }
-    if (!assetExists(Kind, v.get<std::string>())) {
-      return "no " + std::string(assetKindName(Kind)) + " is named \"" + v.get<std::string>() + "\"";
-    }
-    return "";
-  }
-  static AssetRef<Kind> from(const nlohmann::json& v, const RefResolver&) {
-    return v.is_string() ? AssetRef<Kind>{v.get<std::string>()} : AssetRef<Kind>{};
-  }
-  static nlohmann::json to(const AssetRef<Kind>& v, const RefResolver&) {
-    return v.empty() ? nlohmann::json(nullptr) : nlohmann::json(v.name);
-  }
-};
-
-template <typename T>
-concept RemapsOnCopy = requires(T v, const RefResolver& r) {
-  Traits<T>::remap(v, r);
-};
-template <typename T>
-concept HasPaths = requires(const nlohmann::json& v, std::vector<std::string>& out) {
-  Traits<T>::paths(v, out);
-};
-
-}  // namespace field_detail
+// A field whose member `access` finds in a component.
+template <FieldValue Member>
+FieldDesc makeMemberField(std::string name, std::function<Member&(Component&)> access);
 
 // A field reached through `access`, which returns the member of a component of type Owner.
 template <typename Owner, typename Member, typename Access>
 FieldDesc makeFieldWith(std::string name, Access access) {
-  using Traits = field_detail::Traits<Member>;
-  FieldDesc desc;
-  desc.name = std::move(name);
-  desc.kind = Traits::kind;
-  desc.check = [](const nlohmann::json& v) { return Traits::check(v); };
-  desc.referencePaths = [](const nlohmann::json& v, std::vector<std::string>& out) {
-    if constexpr (field_detail::HasPaths<Member>) {
-      Traits::paths(v, out);
-    }
-  };
-  desc.assign = [access](Component& c, const nlohmann::json& v, const RefResolver& r) {
-    access(static_cast<Owner&>(c)) = Traits::from(v, r);
-  };
-  desc.read = [access](const Component& c, const RefResolver& r) {
-    return Traits::to(access(const_cast<Owner&>(static_cast<const Owner&>(c))), r);
-  };
-  desc.copy = [access](Component& to, const Component& from, const RefResolver& r) {
-    const Member& value = access(const_cast<Owner&>(static_cast<const Owner&>(from)));
-    if constexpr (field_detail::RemapsOnCopy<Member>) {
-      access(static_cast<Owner&>(to)) = Traits::remap(value, r);
-    } else {
-      access(static_cast<Owner&>(to)) = value;
-    }
-  };
-  return desc;
+  static_assert(FieldValue<Member>, "a designer field must have one of the FieldValue types");
+  return makeMemberField<Member>(
+      std::move(name), [access](Component& c) -> Member& { return access(static_cast<Owner&>(c)); });
 }
 
 template <typename Owner, typename Member>
@@ -243,20 +80,7 @@ struct ClassVariableDesc {
   std::function<std::string(const nlohmann::json&)> write;  // empty when written, else the reason
 };
 
-template <typename Value>
-ClassVariableDesc makeClassVariable(std::string name, Value* variable) {
-  using Traits = field_detail::Traits<Value>;
-  ClassVariableDesc desc;
-  desc.name = std::move(name);
-  desc.read = [variable] { return Traits::to(*variable, RefResolver{}); };
-  desc.write = [variable](const nlohmann::json& v) {
-    auto problem = Traits::check(v);
-    if (problem.empty()) {
-      *variable = Traits::from(v, RefResolver{});
-    }
-    return problem;
-  };
-  return desc;
-}
+template <FieldValue Value>
+ClassVariableDesc makeClassVariable(std::string name, Value* variable);
 
 }  // namespace fb

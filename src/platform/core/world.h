@@ -52,12 +52,24 @@ class World {
     }
   }
 
+  // Drawing order: the scene's objects first, then those kept across scene changes, so that
+  // what serves every scene (a no-connection notice) lies over each scene's own pictures.
+  template <typename Visit>
+  void forEachObjectKeptOnTop(Visit&& visit) const {
+    for (ObjectId root : sceneRoots_) {
+      visitSubtree(root, visit);
+    }
+    for (ObjectId root : keptRoots_) {
+      visitSubtree(root, visit);
+    }
+  }
+
   void attachComponent(GameObject& object, std::unique_ptr<Component> component);
 
   // Every live component in creation order; entries of removed objects are dropped by
   // collectGarbage. Index-stable while components are added during iteration.
   struct ComponentEntry {
-    Component* component;
+    Component* component = nullptr;
     ObjectId owner;
   };
   const std::vector<ComponentEntry>& componentEntries() const { return components_; }

@@ -47,7 +47,10 @@ InputState InputCollector::nextFrame() {
     TouchPhase phase;
     const glm::vec2 position = finger.position;
     glm::vec2 delta = finger.position - finger.reportedPosition;
-    if (finger.liftPending) {
+    // A lift held over from the last frame ends the touch before anything new; a finger that
+    // begins and lifts within one frame begins now and ends next frame.
+    const bool ends = finger.liftPending || (finger.upThisFrame && !finger.beganThisFrame);
+    if (ends) {
       phase = TouchPhase::Ended;
       finger = Finger{};
     } else if (finger.beganThisFrame) {
@@ -56,9 +59,6 @@ InputState InputCollector::nextFrame() {
       finger.beganThisFrame = false;
       finger.liftPending = finger.upThisFrame;
       finger.down = !finger.upThisFrame;
-    } else if (finger.upThisFrame) {
-      phase = TouchPhase::Ended;
-      finger = Finger{};
     } else {
       phase = delta == glm::vec2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
     }

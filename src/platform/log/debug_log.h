@@ -9,21 +9,30 @@ namespace fb {
 
 // The debug log: plain text lines, no level, prefix or time stamp. Lines written by any thread
 // (the store's writer logs from its own) are kept in order for the script mode's `log` command
-// and mirrored to standard error when echo is on.
+// and mirrored to standard error when echo is on. A line written again and again (some adverts
+// log on every frame) is mirrored once, and how often it came is said when another line comes.
 class DebugLog {
  public:
+  // Some scenes write a line on every frame for as long as they run, so only the newest lines
+  // are kept: at least this many, at most twice as many.
+  static constexpr std::size_t kKeptLines = 50'000;
+
   explicit DebugLog(bool echoToStderr = false) : echo_(echoToStderr) {}
 
   void line(std::string_view text);
 
-  // The lines written since the previous call, oldest first.
+  // The lines written since the previous call, oldest first (of those still kept).
   std::vector<std::string> takeNewLines();
 
-  // Every line written so far, for tests.
+  // Every line still kept, for tests.
   std::vector<std::string> allLines() const;
 
  private:
+  void echo(std::string_view text);
+
   bool echo_;
+  std::string lastEchoed_;
+  std::size_t repeats_ = 0;
   mutable std::mutex mutex_;
   std::vector<std::string> lines_;
   std::size_t firstUntaken_ = 0;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/asset_recipes.h"
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_asset_cache.h"
 #include "platform/render/gl_frame_target.h"
@@ -233,6 +234,11 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
 
 // ---- UI ---------------------------------------------------------------------------------------
 
+// A disabled button, and everything drawn inside it.
+constexpr glm::vec4 kDisabledTint{0.78f, 0.78f, 0.8f, 0.85f};
+constexpr glm::vec4 kDisabledCaption{0.85f, 0.85f, 0.85f, 0.75f};
+constexpr float kDisabledSaturation = 0.1f;
+
 void GlRenderer::State::addText(std::string_view value, const UiDraw& style, glm::vec2 lo, glm::vec2 hi,
                                 glm::vec4 color) {
   const int pixels = fontPixels(style.fontSize);
@@ -258,14 +264,14 @@ void GlRenderer::State::addText(std::string_view value, const UiDraw& style, glm
 }
 
 void GlRenderer::State::addButton(const UiDraw& e, glm::vec2 lo, glm::vec2 hi) {
-  const UiTexture& picture = assets.picture(e.picture.empty() ? std::string_view("button") : e.picture);
+  const UiTexture& picture = assets.picture(e.picture.empty() ? AssetRecipes::buttonPicture() : e.picture);
   glm::vec4 tint = e.color;
   glm::vec4 caption = e.textColor;
   float saturation = 1.0f;
   if (!e.interactable) {
-    tint *= glm::vec4(0.78f, 0.78f, 0.8f, 0.85f);
-    caption *= glm::vec4(0.85f, 0.85f, 0.85f, 0.75f);
-    saturation = 0.1f;
+    tint *= kDisabledTint;
+    caption *= kDisabledCaption;
+    saturation = kDisabledSaturation;
   } else if (e.pressed) {
     // Pressed: a touch smaller and darker, as if pushed into the screen.
     const glm::vec2 centre = (lo + hi) * 0.5f;
@@ -310,10 +316,12 @@ void GlRenderer::State::addElement(const UiDraw& e) {
   switch (e.kind) {
     case UiKind::Panel:
     case UiKind::Image:
-      ui.picture(assets.picture(e.picture), lo, hi, e.color);
+      // The icon of a disabled button greys out with it.
+      ui.picture(assets.picture(e.picture), lo, hi, e.interactable ? e.color : e.color * kDisabledTint,
+                 e.interactable ? 1.0f : kDisabledSaturation);
       break;
     case UiKind::Label:
-      addText(e.text, e, lo, hi, e.color);
+      addText(e.text, e, lo, hi, e.interactable ? e.color : e.color * kDisabledCaption);
       break;
     case UiKind::Button:
       addButton(e, lo, hi);

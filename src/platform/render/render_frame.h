@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/text_align.h"
+
 namespace fb {
 
 struct CameraView {
@@ -29,7 +31,6 @@ struct MeshDraw {
 };
 
 enum class UiKind { Panel, Image, Label, Button, Bar };
-enum class TextAlign { Left, Center, Right };
 
 struct UiDraw {
   UiKind kind = UiKind::Panel;
@@ -40,7 +41,7 @@ struct UiDraw {
   std::string text;        // Label, and a Button's caption
   float fontSize = 24.0f;  // pixels
   TextAlign align = TextAlign::Center;
-  bool interactable = true;  // Button: false draws the disabled look
+  bool interactable = true;  // Button, and an image or label inside one: false draws the disabled look
   bool pressed = false;      // Button: held down by the first finger
   float fill = 1.0f;         // Bar: 0..1 share drawn in `fillColor`
   glm::vec4 fillColor{0.2f, 0.8f, 0.3f, 1.0f};

@@ -10,9 +10,9 @@ namespace fb {
 ViewFrustum::ViewFrustum(const glm::mat4& m) {
   auto row = [&m](int r) { return glm::vec4(m[0][r], m[1][r], m[2][r], m[3][r]); };
   const glm::vec4 w = row(3);
-  for (int axis = 0; axis < 3; ++axis) {
-    planes_[static_cast<std::size_t>(axis * 2)] = w + row(axis);
-    planes_[static_cast<std::size_t>(axis * 2 + 1)] = w - row(axis);
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    planes_[axis * 2] = w + row(static_cast<int>(axis));
+    planes_[axis * 2 + 1] = w - row(static_cast<int>(axis));
   }
   for (glm::vec4& p : planes_) {
     const float length = glm::length(glm::vec3(p));

@@ -18,7 +18,7 @@ class ViewFrustum {
   bool maySee(glm::vec3 center, float radius) const;
 
  private:
-  std::array<glm::vec4, 6> planes_;  // xyz: inward normal, w: offset; unnormalised
+  std::array<glm::vec4, 6> planes_{};  // xyz: inward normal, w: offset; unnormalised
 };
 
 // The radius of a sphere around `center` that holds the box `lo`..`hi` after `model`.

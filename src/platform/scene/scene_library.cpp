@@ -6,7 +6,7 @@
 #include <set>
 #include <unordered_map>
 
-#include "platform/core/engine.h"
+#include "platform/core/object_builder.h"
 
 namespace fb {
 
@@ -75,63 +75,72 @@ std::vector<std::string> SceneLibrary::checkAll() {
   return problems;
 }
 
+std::string SceneLibrary::check(const std::string& name) {
+  return prepare(name).error;
+}
+
+void SceneLibrary::build(const std::string& name, ObjectBuilder& builder) {
+  if (auto prepared = prepare(name); prepared.scene) {
+    build(*prepared.scene, builder);
+  }
+}
+
 namespace {
 
-class SceneBuilder {
+// A scene's plan as the builder's source: fields are assigned from the file's values, and
+// references by path resolve to the objects made from the plan.
+class PlanSource {
  public:
-  explicit SceneBuilder(Engine& engine) : engine_(engine) {}
+  using Node = ObjectPlan;
 
-  void createTree(const ObjectPlan& plan, ObjectId parent) {
-    GameObject& object = engine_.world().create(plan.name, parent);
-    ids_[plan.path] = object.id();
-    object.setActive(plan.active);
-    object.setTag(plan.tag);
-    object.local = plan.transform;
-    object.copyElementsFrom(plan);
-    for (const auto& child : plan.children) {
-      createTree(child, object.id());
-    }
-  }
-
-  void fillTree(const ObjectPlan& plan) {
-    GameObject& object = *engine_.world().get(ids_.at(plan.path));
-    RefResolver resolver;
-    resolver.resolve = [this](std::string_view path) {
+  PlanSource() {
+    resolver_.resolve = [this](std::string_view path) {
       auto it = ids_.find(std::string(path));
       return it == ids_.end() ? ObjectId{} : it->second;
     };
+  }
+
+  const std::string& name(const Node& plan) const { return plan.name; }
+  bool active(const Node& plan) const { return plan.active; }
+  const std::string& tag(const Node& plan) const { return plan.tag; }
+  const Transform& local(const Node& plan) const { return plan.transform; }
+  template <typename Visit>
+  void forEachChild(const Node& plan, Visit&& visit) const {
+    for (const auto& child : plan.children) {
+      visit(child);
+    }
+  }
+  void made(const Node& plan, const GameObject& object) { ids_[plan.path] = object.id(); }
+
+  void fill(const Node& plan, GameObject& object, ObjectBuilder& builder) const {
     for (const auto& componentPlan : plan.components) {
-      auto component = componentPlan.type->create();
-      for (const auto& [key, value] : componentPlan.fields.items()) {
-        componentPlan.type->field(key)->assign(*component, value, resolver);
-      }
-      engine_.adopt(object, std::move(component));
+      builder.addComponent(object, *componentPlan.type, [&](Component& component) {
+        for (const auto& [key, value] : componentPlan.fields.items()) {
+          componentPlan.type->field(key)->assign(component, value, resolver_);
+        }
+      });
     }
     for (const auto& binding : plan.bindings) {
       object.ui->button->onClick.push_back(
           {ObjectRef{ids_.at(binding.targetPath)}, binding.component, binding.action});
     }
-    for (const auto& child : plan.children) {
-      fillTree(child);
-    }
   }
 
  private:
-  Engine& engine_;
   std::unordered_map<std::string, ObjectId> ids_;
+  RefResolver resolver_;
 };
 
 }  // namespace
 
-void SceneLibrary::instantiate(const ScenePlan& scene, Engine& engine) const {
-  SceneBuilder builder(engine);
+void SceneLibrary::build(const ScenePlan& scene, ObjectBuilder& builder) {
+  PlanSource source;
+  std::vector<const ObjectPlan*> roots;
+  roots.reserve(scene.roots.size());
   for (const auto& root : scene.roots) {
-    builder.createTree(root, {});
+    roots.push_back(&root);
   }
-  for (const auto& root : scene.roots) {
-    builder.fillTree(root);
-  }
-  engine.announceCreated();
+  builder.build(source, roots);
 }
 
 }  // namespace fb

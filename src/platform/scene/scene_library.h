@@ -6,32 +6,34 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/scene_source.h"
 #include "platform/scene/scene_parser.h"
 
 namespace fb {
 
 class ComponentRegistry;
-class Engine;
 
 // The scenes of the build: assets/build.json orders them (the build numbers), and each name is a
 // file assets/scenes/NAME.json that uses prefabs from assets/prefabs/.
-class SceneLibrary {
+class SceneLibrary : public SceneSource {
  public:
   SceneLibrary(const ComponentRegistry& registry, std::filesystem::path assetDir);
 
   // Reads build.json; the problem, or empty.
   std::string loadBuildList();
-  const std::vector<std::string>& buildList() const { return buildList_; }
+  const std::vector<std::string>& buildList() const override { return buildList_; }
   // The scene's build number, or -1 when it is not in the build.
-  int buildIndexOf(const std::string& name) const;
+  int buildIndexOf(const std::string& name) const override;
 
   // The checked scene, parsed once and then kept.
   SceneParseResult prepare(const std::string& name);
   // Checks every scene of the build; one line per refused scene, empty when all are sound.
   std::vector<std::string> checkAll();
 
-  // Creates the scene's objects and components in the engine (fields set, not yet started).
-  void instantiate(const ScenePlan& scene, Engine& engine) const;
+  std::string check(const std::string& name) override;
+  void build(const std::string& name, ObjectBuilder& builder) override;
+  // Creates the scene's objects and components (fields set, not yet started).
+  static void build(const ScenePlan& scene, ObjectBuilder& builder);
 
   const std::filesystem::path& assetDir() const { return assetDir_; }
 

@@ -145,7 +145,7 @@ glm::vec<N, float> numbers(const json& object, const char* key, glm::vec<N, floa
   if (!value.is_array() || value.size() != N) {
     fail(where / key, "expected an array of " + std::to_string(N) + " numbers");
   }
-  glm::vec<N, float> out;
+  glm::vec<N, float> out(0.0f);
   for (int i = 0; i < N; ++i) {
     if (!value[i].is_number()) {
       fail(where / key / static_cast<std::size_t>(i), "expected a number");
@@ -173,11 +173,30 @@ glm::quat eulerDegrees(glm::vec3 angles) {
          glm::angleAxis(glm::radians(angles.z), glm::vec3(0, 0, 1));
 }
 
+// ["right", "top"]: across, then up.
+UiAnchors anchors(const json& value, const Where& where) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_string() || !value[1].is_string()) {
+    fail(where, "expected [across, up], such as [\"right\", \"top\"]");
+  }
+  const auto across = horizontalAnchorNamed(value[0].get<std::string>());
+  if (!across) {
+    fail(where / std::size_t{0}, "expected \"left\", \"centre\", \"right\" or \"stretch\"");
+  }
+  const auto up = verticalAnchorNamed(value[1].get<std::string>());
+  if (!up) {
+    fail(where / std::size_t{1}, "expected \"bottom\", \"centre\", \"top\" or \"stretch\"");
+  }
+  return {*across, *up};
+}
+
 UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& bindings) {
   requireObject(j, where);
-  allowOnly(j, where, {"size", "image", "label", "button", "bar"});
+  allowOnly(j, where, {"size", "anchor", "image", "label", "button", "bar"});
   UiElement ui;
   ui.size = numbers<2>(j, "size", ui.size, where);
+  if (j.contains("anchor")) {
+    ui.anchors = anchors(j["anchor"], where / "anchor");
+  }
   if (j.contains("image")) {
     const Where at = where / "image";
     requireObject(j["image"], at);
@@ -278,7 +297,7 @@ CameraElement parseCamera(const json& j, const Where& where) {
 
 ColliderDef parseCollider(const json& j, const Where& where) {
   requireObject(j, where);
-  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast"});
+  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast", "aim", "group"});
   ColliderDef collider;
   const std::string shape = text(j, "shape", "box", where);
   if (shape == "box") {
@@ -296,6 +315,15 @@ ColliderDef parseCollider(const json& j, const Where& where) {
   collider.center = numbers<3>(j, "center", collider.center, where);
   collider.trigger = flag(j, "trigger", false, where);
   collider.raycastable = flag(j, "raycast", true, where);
+  collider.group = text(j, "group", "", where);
+  if (j.contains("aim")) {
+    const json& aim = j.at("aim");
+    const Where aimWhere = where / "aim";
+    requireObject(aim, aimWhere);
+    allowOnly(aim, aimWhere, {"size", "center"});
+    collider.aimSize = numbers<3>(aim, "size", collider.size, aimWhere);
+    collider.aimCenter = numbers<3>(aim, "center", collider.center, aimWhere);
+  }
   return collider;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/log/debug_log.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/scene_library.h"
+#include "platform/script/advert_commands.h"
 #include "platform/store/progress_store.h"
 
 namespace fb {
@@ -202,9 +203,12 @@ json ScriptRunner::dispatch(const std::string& name, const json& command) {
     }
     return ok();
   }
-  if (name == "net" || name == "ads" || name == "ad") {
-    throw ScriptError{"\"" + name + "\" is not available yet: this build has no adverts or connection check"};
-  }
+  if (name == "net")
+    return netCommand(command, context_);
+  if (name == "ads")
+    return adsCommand(command, context_);
+  if (name == "ad")
+    return adCommand(command, context_);
   if (name == "screenshot") {
     if (!context_.screenshot) {
       throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
@@ -253,7 +257,7 @@ json ScriptRunner::state() const {
           {"quit_requested", context_.device.quitRequested},
           {"opened_urls", context_.device.openedUrls},
           {"music", music},
-          {"ad", {{"banner_visible", false}, {"banner_loaded", false}, {"showing", nullptr}}}};
+          {"ad", advertState(engine.ads())}};
 }
 
 json ScriptRunner::objects(const json& command) const {
@@ -392,10 +396,7 @@ json ScriptRunner::setPosition(const json& command) {
 
 json ScriptRunner::screenPoint(const json& command) const {
   GameObject& object = objectAt(context_.engine, command);
-  if (object.ui) {
-    return ok({{"point", vec(glm::vec2(object.position()))}});
-  }
-  auto point = context_.engine.worldToScreen(object.position());
+  auto point = context_.engine.screenPoint(ObjectRef{object.id()});
   if (!point) {
     throw ScriptError{"the object is not in front of the main camera"};
   }

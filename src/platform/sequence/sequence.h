@@ -3,9 +3,9 @@
 // Timed sequences: C++20 coroutines that wait in scaled game seconds between their steps.
 //
 //   Sequence SlomoON() {
-//     engine().setTimeScale(0.2f);
+//     game().setTimeScale(0.2f);
 //     co_await wait(SlomoTime);
-//     engine().setTimeScale(1.0f);
+//     game().setTimeScale(1.0f);
 //   }
 //   ...
 //   startSequence(SlomoON());   // Component helper: scheduler.start(sequences_, SlomoON())

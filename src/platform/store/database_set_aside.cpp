@@ -93,4 +93,21 @@ SetAside setDatabaseAside(const std::filesystem::path& file) {
   return result;
 }
 
+SetAside copyAside(const std::filesystem::path& file) {
+  SetAside result;
+  const std::optional<std::filesystem::path> target = freeName(file);
+  if (!target) {
+    result.error = "no free name to copy it to";
+    return result;
+  }
+  std::error_code error;
+  std::filesystem::copy_file(file, *target, std::filesystem::copy_options::none, error);
+  if (error) {
+    result.error = "copying " + file.string() + " failed: " + error.message();
+    return result;
+  }
+  result.movedTo = *target;
+  return result;
+}
+
 }  // namespace fb

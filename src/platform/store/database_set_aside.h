@@ -17,4 +17,7 @@ struct SetAside {
 // replayed into the fresh file that takes the old name.
 SetAside setDatabaseAside(const std::filesystem::path& file);
 
+// Copies file (a -wal, say) to "<name>.broken-YYYYMMDD-HHMMSS" the same way, leaving it in place.
+SetAside copyAside(const std::filesystem::path& file);
+
 }  // namespace fb

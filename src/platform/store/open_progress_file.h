@@ -25,8 +25,10 @@ enum class WhenUnwritable {
 };
 
 // Opens file for the store, creating its folder first. A file that is not a progress database is
-// set aside, logged, and replaced by a fresh one. Lines about set-aside files and unreadable rows
-// go to the log; why the disk refused is left to the caller, which knows whether it is news.
+// set aside, logged, and replaced by its backup, or by a fresh one when there is no sound backup.
+// At start-up a sound file that holds values refreshes the backup. A damaged -wal is copied aside. Lines
+// about set-aside files and unreadable rows go to the log; why the disk refused is left to the caller, which
+// knows whether it is news.
 ProgressFileOpening openProgressFile(const std::filesystem::path& file, DebugLog& log,
                                      WhenUnwritable whenUnwritable);
 

@@ -7,6 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "platform/store/database_file_start.h"
+#include "platform/store/row_checksum.h"
+
 namespace fb {
 
 namespace {
@@ -37,12 +40,24 @@ class Statement {
   int prepareResult_ = SQLITE_OK;
 };
 
-// Only these say something about the file itself; every other failure is the disk or a lock.
+// Only these are the disk or another process in the way, and may pass. Every other failure (not a
+// database, damaged, a schema or file format we cannot use) is the file itself and stays.
 ProgressDatabase::Verdict verdictFor(int resultCode) {
-  const int primary = resultCode & 0xff;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
-             ? ProgressDatabase::Verdict::NotProgressDatabase
-             : ProgressDatabase::Verdict::Unavailable;
+  switch (resultCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_INTERRUPT:
+      return ProgressDatabase::Verdict::Unavailable;
+    default:
+      return ProgressDatabase::Verdict::NotProgressDatabase;
+  }
 }
 
 // SQLite's URI form, so a read-only open can ask for mode=ro and immutable=1.
@@ -68,7 +83,15 @@ std::string uriFor(const std::filesystem::path& file, bool immutable) {
   return uri;
 }
 
-int openConnection(const std::filesystem::path& file, ProgressDatabase::Access access, sqlite3** db) {
+// SQLite may take any name that starts with "file:" for a URI (Debian's build turns URIs on for
+// every open), so a folder called "file:x" would not be a folder. An absolute path never starts so.
+int openConnection(const std::filesystem::path& relativeOrAbsolute, ProgressDatabase::Access access,
+                   sqlite3** db) {
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(relativeOrAbsolute, error);
+  if (error) {
+    return SQLITE_CANTOPEN;
+  }
   switch (access) {
     case ProgressDatabase::Access::ReadWrite:
       return sqlite3_open_v2(file.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -81,6 +104,21 @@ int openConnection(const std::filesystem::path& file, ProgressDatabase::Access a
   return SQLITE_MISUSE;
 }
 
+enum class RowCheck { Matches, Unchecked, Fails };
+
+// Column 4 is the checksum; NULL in a row an earlier build wrote.
+RowCheck checkRow(sqlite3_stmt* row, bool readable, const StoredValue& value) {
+  const int columnType = sqlite3_column_type(row, 4);
+  if (columnType == SQLITE_NULL) {
+    return RowCheck::Unchecked;
+  }
+  if (!readable || columnType != SQLITE_INTEGER) {
+    return RowCheck::Fails;
+  }
+  const std::int64_t expected = rowChecksum(value.key, value);
+  return sqlite3_column_int64(row, 4) == expected ? RowCheck::Matches : RowCheck::Fails;
+}
+
 bool readRow(sqlite3_stmt* row, StoredValue& value) {
   if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
     return false;
@@ -88,24 +126,24 @@ bool readRow(sqlite3_stmt* row, StoredValue& value) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
   value.key.assign(text, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
   const std::int64_t type = sqlite3_column_int64(row, 1);
-  if (type == static_cast<std::int64_t>(StoredValue::Type::Int)) {
+  if (type == static_cast<std::int64_t>(TypedValue::Type::Int)) {
     const std::int64_t stored = sqlite3_column_int64(row, 2);
     if (sqlite3_column_type(row, 2) != SQLITE_INTEGER || stored < std::numeric_limits<std::int32_t>::min() ||
         stored > std::numeric_limits<std::int32_t>::max()) {
       return false;
     }
-    value.type = StoredValue::Type::Int;
+    value.type = TypedValue::Type::Int;
     value.intValue = static_cast<std::int32_t>(stored);
     return true;
   }
-  if (type == static_cast<std::int64_t>(StoredValue::Type::Float)) {
+  if (type == static_cast<std::int64_t>(TypedValue::Type::Float)) {
     // SQLite stores a NaN as NULL, so NULL reads back as NaN. It also stores a REAL with no
     // fraction as an integer, so -0 reads back as 0.
     const int columnType = sqlite3_column_type(row, 3);
     if (columnType != SQLITE_FLOAT && columnType != SQLITE_INTEGER && columnType != SQLITE_NULL) {
       return false;
     }
-    value.type = StoredValue::Type::Float;
+    value.type = TypedValue::Type::Float;
     value.floatValue = columnType == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
                                                  : static_cast<float>(sqlite3_column_double(row, 3));
     return true;
@@ -136,6 +174,12 @@ struct ProgressDatabase::Header {
 };
 
 ProgressDatabase::Opened ProgressDatabase::open(const std::filesystem::path& file, Access access) {
+  if (std::optional<std::string> reason = whyNotAnSqliteFile(file)) {
+    Opened refused;
+    refused.verdict = Verdict::NotProgressDatabase;
+    refused.reason = std::move(*reason);
+    return refused;
+  }
   sqlite3* connection = nullptr;
   const int openResult = openConnection(file, access, &connection);
   // SQLite hands back a connection even when opening failed; it must be closed all the same.
@@ -172,7 +216,13 @@ ProgressDatabase::Problem ProgressDatabase::prepare(Access access, Opened& opene
     return Problem::of(Verdict::Unavailable, "the file is read-only");
   }
   if (header.isBlank()) {
-    return access == Access::ReadWrite ? createTable() : Problem::none();
+    if (access != Access::ReadWrite) {
+      return Problem::none();
+    }
+    if (Problem problem = createTable()) {
+      return problem;
+    }
+    return prepareWrites();
   }
   if (header.applicationId != kApplicationId) {
     const std::string owner =
@@ -186,6 +236,9 @@ ProgressDatabase::Problem ProgressDatabase::prepare(Access access, Opened& opene
                        "it has format version " + std::to_string(header.formatVersion) +
                            ", this build reads version " + std::to_string(kFormatVersion));
   }
+  if (Problem problem = checkProgressTable()) {
+    return problem;
+  }
   // Only reads until the file is known to be ours: a file set aside keeps the bytes it had.
   if (Problem problem = checkIntegrity()) {
     return problem;
@@ -198,6 +251,11 @@ ProgressDatabase::Problem ProgressDatabase::prepare(Access access, Opened& opene
   }
   if (Problem problem = useWriteAheadLog()) {
     return problem;
+  }
+  if (!hasChecksums_) {
+    if (Problem problem = addChecksums(opened.values)) {
+      return problem;
+    }
   }
   return prepareWrites();
 }
@@ -231,6 +289,59 @@ ProgressDatabase::Problem ProgressDatabase::readHeader(Header& header) {
   return Problem::none();
 }
 
+ProgressDatabase::Problem ProgressDatabase::checkProgressTable() {
+  Statement table(db_, "SELECT type FROM sqlite_master WHERE name = 'progress'");
+  if (table.prepareResult() != SQLITE_OK) {
+    return failure(table.prepareResult(), "reading its tables");
+  }
+  const int result = table.step();
+  if (result == SQLITE_DONE) {
+    return Problem::of(Verdict::NotProgressDatabase, "it has no progress table");
+  }
+  if (result != SQLITE_ROW) {
+    return failure(result, "reading its tables");
+  }
+  const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(table.get(), 0));
+  if (type == nullptr || std::string_view(type) != "table") {
+    return Problem::of(Verdict::NotProgressDatabase,
+                       "its progress is a " + std::string(type != nullptr ? type : "NULL") + ", not a table");
+  }
+  Statement column(db_, "SELECT count(*) FROM pragma_table_info('progress') WHERE name = 'checksum'");
+  if (column.prepareResult() != SQLITE_OK || column.step() != SQLITE_ROW) {
+    return failure(sqlite3_errcode(db_), "reading its columns");
+  }
+  hasChecksums_ = sqlite3_column_int(column.get(), 0) == 1;
+  return Problem::none();
+}
+
+// A file of an earlier build gets the checksum column, and every value it holds its checksum.
+ProgressDatabase::Problem ProgressDatabase::addChecksums(const std::vector<StoredValue>& values) {
+  if (Problem problem =
+          execute("BEGIN IMMEDIATE; ALTER TABLE progress ADD COLUMN checksum INTEGER", "adding checksums")) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  }
+  Statement update(db_, "UPDATE progress SET checksum = ?1 WHERE key = ?2");
+  int result = update.prepareResult();
+  for (auto value = values.begin(); result == SQLITE_OK && value != values.end(); ++value) {
+    sqlite3_reset(update.get());
+    sqlite3_bind_int64(update.get(), 1, rowChecksum(value->key, *value));
+    sqlite3_bind_text(update.get(), 2, value->key.data(), static_cast<int>(value->key.size()), SQLITE_STATIC);
+    result = update.step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+  }
+  if (result != SQLITE_OK) {
+    Problem problem = failure(result, "adding checksums");
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  }
+  if (Problem problem = execute("COMMIT", "adding checksums")) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return problem;
+  }
+  hasChecksums_ = true;
+  return Problem::none();
+}
+
 ProgressDatabase::Problem ProgressDatabase::createTable() {
   if (Problem problem = useWriteAheadLog()) {
     return problem;
@@ -240,7 +351,7 @@ ProgressDatabase::Problem ProgressDatabase::createTable() {
   const std::string sql =
       "BEGIN IMMEDIATE;"
       "CREATE TABLE IF NOT EXISTS progress(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-      " int_value INTEGER, float_value REAL);"
+      " int_value INTEGER, float_value REAL, checksum INTEGER);"
       "PRAGMA application_id = " +
       std::to_string(kApplicationId) +
       ";"
@@ -252,7 +363,8 @@ ProgressDatabase::Problem ProgressDatabase::createTable() {
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return problem;
   }
-  return prepareWrites();
+  hasChecksums_ = true;
+  return Problem::none();
 }
 
 ProgressDatabase::Problem ProgressDatabase::useWriteAheadLog() {
@@ -283,7 +395,8 @@ ProgressDatabase::Problem ProgressDatabase::checkIntegrity() {
 }
 
 ProgressDatabase::Problem ProgressDatabase::loadValues(Opened& opened) {
-  Statement statement(db_, "SELECT key, type, int_value, float_value FROM progress");
+  Statement statement(db_, hasChecksums_ ? "SELECT key, type, int_value, float_value, checksum FROM progress"
+                                         : "SELECT key, type, int_value, float_value FROM progress");
   if (statement.prepareResult() == SQLITE_ERROR) {
     return Problem::of(Verdict::NotProgressDatabase,
                        std::string("it has no usable progress table (") + sqlite3_errmsg(db_) + ")");
@@ -292,22 +405,36 @@ ProgressDatabase::Problem ProgressDatabase::loadValues(Opened& opened) {
     return failure(statement.prepareResult(), "reading its values");
   }
   int result = SQLITE_OK;
+  int failedChecksums = 0;
   while ((result = statement.step()) == SQLITE_ROW) {
     StoredValue value;
-    if (readRow(statement.get(), value)) {
+    const bool readable = readRow(statement.get(), value);
+    if (hasChecksums_ && checkRow(statement.get(), readable, value) == RowCheck::Fails) {
+      ++failedChecksums;
+    } else if (readable) {
       opened.values.push_back(std::move(value));
     } else {
       ++opened.unreadableRows;
     }
   }
-  return result == SQLITE_DONE ? Problem::none() : failure(result, "reading its values");
+  if (result != SQLITE_DONE) {
+    return failure(result, "reading its values");
+  }
+  if (failedChecksums > 0) {
+    return Problem::of(
+        Verdict::NotProgressDatabase,
+        std::to_string(failedChecksums) +
+            (failedChecksums == 1 ? " value fails its checksum" : " values fail their checksums"));
+  }
+  return Problem::none();
 }
 
 ProgressDatabase::Problem ProgressDatabase::prepareWrites() {
-  const int result = sqlite3_prepare_v3(db_,
-                                        "INSERT OR REPLACE INTO progress(key, type, int_value, float_value)"
-                                        " VALUES(?1, ?2, ?3, ?4)",
-                                        -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+  const int result =
+      sqlite3_prepare_v3(db_,
+                         "INSERT OR REPLACE INTO progress(key, type, int_value, float_value, checksum)"
+                         " VALUES(?1, ?2, ?3, ?4, ?5)",
+                         -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
   return result == SQLITE_OK ? Problem::none() : failure(result, "preparing writes");
 }
 
@@ -319,14 +446,16 @@ bool ProgressDatabase::write(std::span<const StoreEntry> entries, std::string& e
   for (const StoreEntry& entry : entries) {
     sqlite3_reset(upsert_);
     sqlite3_bind_text(upsert_, 1, entry.name.data(), static_cast<int>(entry.name.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(entry.type));
-    if (entry.type == StoredValue::Type::Int) {
-      sqlite3_bind_int(upsert_, 3, entry.intValue);
+    const TypedValue& value = entry.value;
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.type));
+    if (value.type == TypedValue::Type::Int) {
+      sqlite3_bind_int(upsert_, 3, value.intValue);
       sqlite3_bind_null(upsert_, 4);
     } else {
       sqlite3_bind_null(upsert_, 3);
-      sqlite3_bind_double(upsert_, 4, static_cast<double>(entry.floatValue));
+      sqlite3_bind_double(upsert_, 4, static_cast<double>(value.floatValue));
     }
+    sqlite3_bind_int64(upsert_, 5, rowChecksum(entry.name, value));
     const int result = sqlite3_step(upsert_);
     if (result != SQLITE_DONE) {
       error = failure(result, "writing").reason;
@@ -350,6 +479,22 @@ bool ProgressDatabase::fileHasMoved() {
     return false;
   }
   return moved != 0;
+}
+
+bool ProgressDatabase::copyTo(const std::filesystem::path& target, std::string& error) {
+  std::error_code pathError;
+  const std::string absolute = std::filesystem::absolute(target, pathError).string();
+  Statement vacuum(db_, "VACUUM INTO ?1");
+  int result = vacuum.prepareResult();
+  if (result == SQLITE_OK) {
+    sqlite3_bind_text(vacuum.get(), 1, absolute.c_str(), static_cast<int>(absolute.size()), SQLITE_STATIC);
+    result = vacuum.step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db_);
+  }
+  if (result != SQLITE_OK) {
+    error = failure(result, "copying it to " + target.string()).reason;
+    return false;
+  }
+  return true;
 }
 
 ProgressDatabase::Problem ProgressDatabase::failure(int resultCode, const std::string& doing) const {

@@ -15,7 +15,8 @@ struct sqlite3_stmt;
 namespace fb {
 
 // One SQLite connection to a progress database: a single `progress` table, marked with our
-// application id and format version so a file of another program is recognised.
+// application id and format version so a file of another program is recognised. Each row has a
+// checksum of its key and value; a row without one (written by an earlier build) is taken as is.
 class ProgressDatabase {
  public:
   enum class Access {
@@ -27,7 +28,7 @@ class ProgressDatabase {
   enum class Verdict {
     Ready,
     NotProgressDatabase,  // garbage, damaged, or another program's file: to be set aside
-    Unavailable,          // the disk refused (permissions, full, locked): try again later
+    Unavailable,          // the disk refused (I/O error, full, locked, read-only): try again later
   };
 
   struct Opened {
@@ -50,6 +51,9 @@ class ProgressDatabase {
   // True when the path no longer names the file this connection writes (removed or replaced).
   bool fileHasMoved();
 
+  // Writes a compact copy of the database as it is now to target, which must not exist yet.
+  bool copyTo(const std::filesystem::path& target, std::string& error);
+
  private:
   struct Header;
   struct Problem;
@@ -58,7 +62,9 @@ class ProgressDatabase {
 
   Problem prepare(Access access, Opened& opened);
   Problem readHeader(Header& header);
+  Problem checkProgressTable();
   Problem createTable();
+  Problem addChecksums(const std::vector<StoredValue>& values);
   Problem useWriteAheadLog();
   Problem checkIntegrity();
   Problem loadValues(Opened& opened);
@@ -69,6 +75,7 @@ class ProgressDatabase {
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
+  bool hasChecksums_ = true;  // files of earlier builds have no checksum column
 };
 
 }  // namespace fb

@@ -46,7 +46,7 @@ void ProgressStore::Impl::open(std::filesystem::path file) {
   for (const StoredValue& value : opening.values) {
     const std::uint32_t index = resolve(value.key);
     slots.load(index, value);
-    stored.push_back(slots.entry(index, keys.name(index)));
+    stored.push_back({index, keys.name(index), value});
   }
   if (!opening.database) {
     log.line("progress store: cannot open " + file.string() + " for writing (" + opening.problem +
@@ -65,7 +65,10 @@ std::uint32_t ProgressStore::Impl::resolve(std::string_view name) {
 }
 
 std::uint64_t ProgressStore::Impl::handOverChanges() {
-  slots.takeChanges(keys, staged);
+  for (const std::uint32_t index : slots.changes()) {
+    staged.push_back({index, keys.name(index), slots.value(index)});
+  }
+  slots.forgetChanges();
   ++handOvers;
   return writer->handOver(staged);
 }
@@ -142,11 +145,9 @@ std::vector<StoredValue> ProgressStore::values() const {
   const Impl& impl = *impl_;
   std::vector<StoredValue> result;
   for (std::uint32_t index = 0; index < impl.slots.size(); ++index) {
-    if (impl.slots.type(index) == StoredValue::Type::Unset) {
-      continue;
+    if (impl.slots.value(index).type != TypedValue::Type::Unset) {
+      result.push_back(StoredValue{impl.slots.value(index), std::string(impl.keys.name(index))});
     }
-    const StoreEntry entry = impl.slots.entry(index, impl.keys.name(index));
-    result.push_back(StoredValue{std::string(entry.name), entry.type, entry.intValue, entry.floatValue});
   }
   std::sort(result.begin(), result.end(),
             [](const StoredValue& a, const StoredValue& b) { return a.key < b.key; });

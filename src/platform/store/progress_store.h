@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/store/typed_value.h"
+
 namespace fb {
 
 class DebugLog;
@@ -20,12 +22,9 @@ struct StoreKey {
   std::uint32_t index = 0;
 };
 
-struct StoredValue {
-  enum class Type : std::uint8_t { Unset, Int, Float };
+// A key and the value it holds (type, intValue, floatValue).
+struct StoredValue : TypedValue {
   std::string key;
-  Type type = Type::Unset;
-  std::int32_t intValue = 0;
-  float floatValue = 0.0f;
 };
 
 class ProgressStore {

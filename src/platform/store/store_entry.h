@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/store/progress_store.h"
+#include "platform/store/typed_value.h"
 
 namespace fb {
 
@@ -11,10 +11,8 @@ namespace fb {
 // which outlives the writer, so a hand-over copies no strings.
 struct StoreEntry {
   std::uint32_t index = 0;
-  StoredValue::Type type = StoredValue::Type::Unset;
-  std::int32_t intValue = 0;
-  float floatValue = 0.0f;
   std::string_view name;
+  TypedValue value;
 };
 
 }  // namespace fb

@@ -4,47 +4,38 @@ namespace fb {
 
 void WriterValues::remember(std::span<const StoreEntry> stored) {
   for (const StoreEntry& entry : stored) {
-    place(entry);
+    name(entry);
+    slots_.load(entry.index, entry.value);
   }
 }
 
 void WriterValues::absorb(std::span<const StoreEntry> changed) {
   for (const StoreEntry& entry : changed) {
-    place(entry);
-    if (unsaved_[entry.index] == 0) {
-      unsaved_[entry.index] = 1;
-      unsavedIndices_.push_back(entry.index);
-    }
+    name(entry);
+    slots_.replace(entry.index, entry.value);
   }
 }
 
 void WriterValues::collect(bool everything, std::vector<StoreEntry>& out) const {
   if (!everything) {
-    for (const std::uint32_t index : unsavedIndices_) {
-      out.push_back(latest_[index]);
+    for (const std::uint32_t index : slots_.changes()) {
+      out.push_back({index, names_[index], slots_.value(index)});
     }
     return;
   }
-  for (const StoreEntry& entry : latest_) {
-    if (entry.type != StoredValue::Type::Unset) {
-      out.push_back(entry);
+  for (std::uint32_t index = 0; index < slots_.size(); ++index) {
+    if (slots_.value(index).type != TypedValue::Type::Unset) {
+      out.push_back({index, names_[index], slots_.value(index)});
     }
   }
 }
 
-void WriterValues::markSaved() {
-  for (const std::uint32_t index : unsavedIndices_) {
-    unsaved_[index] = 0;
+void WriterValues::name(const StoreEntry& entry) {
+  slots_.reach(entry.index);
+  if (names_.size() <= entry.index) {
+    names_.resize(entry.index + 1);
   }
-  unsavedIndices_.clear();
-}
-
-void WriterValues::place(const StoreEntry& entry) {
-  if (entry.index >= latest_.size()) {
-    latest_.resize(entry.index + 1);
-    unsaved_.resize(entry.index + 1, 0);
-  }
-  latest_[entry.index] = entry;
+  names_[entry.index] = entry.name;
 }
 
 }  // namespace fb

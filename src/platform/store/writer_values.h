@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/store/store_entry.h"
+#include "platform/store/value_slots.h"
 
 namespace fb {
 
@@ -17,19 +18,18 @@ class WriterValues {
   // Values handed over by the game; a later entry for a key replaces an earlier one.
   void absorb(std::span<const StoreEntry> changed);
 
-  bool hasUnsaved() const { return !unsavedIndices_.empty(); }
-  std::size_t unsavedCount() const { return unsavedIndices_.size(); }
+  bool hasUnsaved() const { return slots_.hasChanges(); }
+  std::size_t unsavedCount() const { return slots_.changes().size(); }
 
   // Appends what a write must carry: the unsaved values, or every known value for a new file.
   void collect(bool everything, std::vector<StoreEntry>& out) const;
-  void markSaved();
+  void markSaved() { slots_.forgetChanges(); }
 
  private:
-  void place(const StoreEntry& entry);
+  void name(const StoreEntry& entry);
 
-  std::vector<StoreEntry> latest_;  // Unset where a key was never written
-  std::vector<std::uint8_t> unsaved_;
-  std::vector<std::uint32_t> unsavedIndices_;
+  ValueSlots slots_;  // changed: not in the file yet
+  std::vector<std::string_view> names_;
 };
 
 }  // namespace fb

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/log/debug_log.h"
 
 namespace fb {
@@ -28,11 +29,18 @@ constexpr std::uintmax_t kBuffer = 1024 * 2 * 2;
 class DiskAudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGameArt();
     file_ = fs::temp_directory_path() /
             ("frisbee_audio_" + std::to_string(getpid()) + "_" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+    if (openAtStart_) {
+      openDevice();
+    }
+  }
+
+  void openDevice() {
     if (!audio_.open(log_)) {
       GTEST_SKIP() << "SDL's disk audio driver is not available: " << lastLine();
     }
@@ -81,10 +89,34 @@ class DiskAudioTest : public ::testing::Test {
     return false;
   }
 
+  bool openAtStart_ = true;
   fs::path file_;
   DebugLog log_;
   MixerAudio audio_;
 };
+
+// The desktop game opens the sound device after its first frame; what the game asked for before
+// then is what it hears.
+class DiskAudioOpenedLateTest : public DiskAudioTest {
+ protected:
+  DiskAudioOpenedLateTest() { openAtStart_ = false; }
+};
+
+TEST_F(DiskAudioOpenedLateTest, MusicAndThePauseAskedForBeforeTheDeviceOpensAreKept) {
+  audio_.startLoop(1, "music_menu");
+  audio_.startLoop(2, "music_play");
+  audio_.stopLoop(2);
+  audio_.setPaused(true);
+  ASSERT_NO_FATAL_FAILURE(openDevice());
+  if (IsSkipped()) {
+    return;
+  }
+  EXPECT_FALSE(soundInNext(6)) << "still paused";
+  audio_.setPaused(false);
+  EXPECT_TRUE(soundInNext(6)) << "the music asked for before the device opened plays";
+  audio_.stopLoop(1);
+  EXPECT_FALSE(soundInNext(6)) << "and only that one";
+}
 
 TEST_F(DiskAudioTest, AShownTrackSoundsPausesAndResumesAndStopsWhenHidden) {
   EXPECT_FALSE(soundInNext(3)) << "nothing plays before a voice starts";

@@ -7,7 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
-#include "platform/core/engine.h"
+#include "platform/core/game.h"
 #include "platform/log/debug_log.h"
 #include "test_engine.h"
 
@@ -30,7 +30,7 @@ class Probe : public ComponentOf<Probe> {
   void start() override {
     note("start");
     if (survive) {
-      engine().keepAcrossScenes(self());
+      game().keepAcrossScenes(self());
     }
     if (sleep >= 0.0f) {
       startSequence(nap());
@@ -48,7 +48,7 @@ class Probe : public ComponentOf<Probe> {
     co_await wait(sleep);
     note("woke");
   }
-  void note(const char* what) { engine().log().line(event(label, what, engine().frameCount())); }
+  void note(const char* what) { game().log().line(event(label, what, game().frameCount())); }
 };
 
 // Copies `original` once, at frame `atFrame`, from the entry point named by `when`: "update",
@@ -97,10 +97,10 @@ class Copier : public ComponentOf<Copier> {
       return;
     }
     copied_ = true;
-    engine().log().line(event("copier", "copies", engine().frameCount()));
-    engine().instantiate(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    game().log().line(event("copier", "copies", game().frameCount()));
+    game().instantiate(original, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
-  std::int64_t now() const { return static_cast<std::int64_t>(engine().frameCount()); }
+  std::int64_t now() const { return static_cast<std::int64_t>(game().frameCount()); }
   bool copied_ = false;
 };
 
@@ -136,16 +136,16 @@ class Remover : public ComponentOf<Remover> {
 
  private:
   void removeNow() {
-    if (static_cast<std::int64_t>(engine().frameCount()) != atFrame || !engine().object(victim) || asked_) {
+    if (static_cast<std::int64_t>(game().frameCount()) != atFrame || !game().object(victim) || asked_) {
       return;
     }
     asked_ = true;
     if (delay >= 0.0f) {
-      engine().destroyAfter(victim, delay);
-      engine().log().line(event("remover", "asked", engine().frameCount()));
+      game().destroyAfter(victim, delay);
+      game().log().line(event("remover", "asked", game().frameCount()));
     } else {
-      engine().destroy(victim);
-      engine().log().line(event("remover", "removed", engine().frameCount()));
+      game().destroy(victim);
+      game().log().line(event("remover", "removed", game().frameCount()));
     }
   }
   bool asked_ = false;
@@ -164,12 +164,12 @@ class SceneChanger : public ComponentOf<SceneChanger> {
   }
 
   void update() override {
-    if (static_cast<std::int64_t>(engine().frameCount()) != atFrame) {
+    if (static_cast<std::int64_t>(game().frameCount()) != atFrame) {
       return;
     }
-    engine().loadScene(first);
+    game().loadScene(first);
     if (!second.empty()) {
-      engine().loadScene(second);
+      game().loadScene(second);
     }
   }
 

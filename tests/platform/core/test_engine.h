@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "art/game_art.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/component_registry.h"
 #include "platform/core/engine.h"
@@ -28,6 +29,7 @@ class TestEngine {
       : store_(log_),
         scenes_(registry, dataDir),
         engine_(registry, scenes_, {store_, log_, audio_, device_, random_}) {
+    registerGameArt();
     buildListProblem_ = scenes_.loadBuildList();
   }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "art/game_art.h"
 #include "platform/audio/audio_backend.h"
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
@@ -36,6 +37,7 @@ class ClickCounter : public ComponentOf<ClickCounter> {
 class HiddenWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGameArt();
     if (const std::string problem = test::ensureDisplay(); !problem.empty()) {
       GTEST_SKIP() << "no X display for a GL context: " << problem;
     }

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/game_session.h"
+#include "art/game_art.h"
 #include "platform/core/component_registry.h"
 #include "platform/scene/scene_library.h"
 #include "platform/scene/scene_parser.h"
@@ -15,6 +16,7 @@ namespace {
 const std::filesystem::path kAssets = FRISBEE_ASSET_DIR;
 
 TEST(RealScenes, EverySceneOfTheBuildPassesTheCheck) {
+  registerGameArt();
   ComponentRegistry registry;
   registerGameComponents(registry);
   SceneLibrary library(registry, kAssets);
@@ -26,6 +28,7 @@ TEST(RealScenes, EverySceneOfTheBuildPassesTheCheck) {
 
 // A scene file left out of the build list would escape the check above.
 TEST(RealScenes, EverySceneFileIsSoundAndInTheBuild) {
+  registerGameArt();
   ComponentRegistry registry;
   registerGameComponents(registry);
   SceneLibrary library(registry, kAssets);

@@ -78,7 +78,10 @@ class SceneRefusal : public ::testing::Test {
   const ComponentRegistry registry_ = test_support::sceneRegistry();
   SceneLibrary library_{registry_, FRISBEE_TEST_DATA};
 
-  void SetUp() override { ASSERT_EQ(library_.loadBuildList(), ""); }
+  void SetUp() override {
+    registerGameArt();
+    ASSERT_EQ(library_.loadBuildList(), "");
+  }
 };
 
 TEST_F(SceneRefusal, EveryBrokenFileIsRefusedWithItsFilePathAndReason) {

@@ -71,9 +71,14 @@ const BadLine kBadLines[] = {
     {R"({"cmd": "objects"})", "give one of \"component\", \"name\" or \"tag\""},
     {R"({"cmd": "rng", "queue": [1, "x"]})", "must be an array of 32-bit whole numbers"},
     {R"({"cmd": "rng", "queue": [1, 5000000000]})", "must be an array of 32-bit whole numbers"},
-    {R"({"cmd": "net", "reachability": "none"})", "not available yet"},
-    {R"({"cmd": "ads", "fill": true, "latency": 0.5})", "not available yet"},
-    {R"({"cmd": "ad", "action": "watch"})", "not available yet"},
+    {R"({"cmd": "net", "reachability": "wifi"})", "argument \"reachability\" must be"},
+    {R"({"cmd": "net"})", "argument \"reachability\" must be"},
+    {R"({"cmd": "ads", "fill": "yes", "latency": 0.5})", "argument \"fill\" must be true or false"},
+    {R"({"cmd": "ads", "fill": true, "latency": -1})", "argument \"latency\" must be"},
+    {R"({"cmd": "ads", "fill": false, "latency": 1, "message": 7})", "argument \"message\" must be a text"},
+    {R"({"cmd": "ad", "action": "watch"})", "no rewarded video is on screen"},
+    {R"({"cmd": "ad", "action": "close"})", "no full-screen advert is on screen"},
+    {R"({"cmd": "ad", "action": "dance"})", "action must be"},
     {R"({"cmd": "until", "scene": "Lv7", "max_seconds": 0.25})", "scene \"Lv7\" did not open within"},
 };
 

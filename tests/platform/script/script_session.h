@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game.h"
+#include "app/game_session.h"
 #include "app/script_mode.h"
 
 namespace fb::test_support {
@@ -18,7 +18,7 @@ class ScriptSession {
   ScriptSession() : game_(options()) { problem_ = game_.openFirstScene(); }
 
   const std::string& problem() const { return problem_; }
-  Game& game() { return game_; }
+  GameSession& game() { return game_; }
 
   struct Run {
     int exitCode = -1;
@@ -51,7 +51,7 @@ class ScriptSession {
     return options;
   }
 
-  Game game_;
+  GameSession game_;
   std::string problem_;
 };
 

@@ -30,6 +30,12 @@ void writeRealDatabase(const std::filesystem::path& file) {
   }
 }
 
+void setByte(const std::filesystem::path& file, std::size_t offset, char value) {
+  std::string bytes = readBytes(file);
+  bytes.at(offset) = value;
+  writeBytes(file, bytes);
+}
+
 struct UnreadableFile {
   const char* name;
   void (*make)(const std::filesystem::path& file);
@@ -89,6 +95,29 @@ const UnreadableFile kUnreadableFiles[] = {
        SqliteFile(file).execute("PRAGMA user_version = 2");
      },
      false},
+    {"SchemaFormatByteFlipped",
+     [](const auto& file) {
+       writeRealDatabase(file);
+       setByte(file, 47, 0x14);
+     },
+     false},
+    {"NeedsANewerSqliteToWrite",
+     [](const auto& file) {
+       writeRealDatabase(file);
+       setByte(file, 18, 3);
+     },
+     false},
+    {"ProgressTableIsAView",
+     [](const auto& file) {
+       SqliteFile(file).execute(
+           "PRAGMA application_id = 1178751824; PRAGMA user_version = 1;"
+           "CREATE TABLE t(key TEXT, type INTEGER, int_value INTEGER, float_value REAL);"
+           "INSERT INTO t VALUES('Coin', 1, 5, NULL);"
+           "CREATE VIEW progress AS SELECT * FROM t");
+     },
+     false},
+    {"OneByte", [](const auto& file) { writeBytes(file, "x"); }, false},
+    {"ShorterThanAHeader", [](const auto& file) { writeBytes(file, test::randomBytes(50, 10)); }, false},
     {"OurMarkerWithoutProgressTable",
      [](const auto& file) {
        SqliteFile(file).execute(

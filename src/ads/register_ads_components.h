@@ -1,0 +1,6 @@
+#pragma once
+
+namespace fb {
+class ComponentRegistry;
+void registerAdsComponents(ComponentRegistry& registry);
+}  // namespace fb

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace fb {
+class ComponentRegistry;
+void registerMenuComponents(ComponentRegistry& registry);
+}  // namespace fb

@@ -1,0 +1,38 @@
+#pragma once
+
+// The one queue on which advert events cross from the provider's threads (and the advert
+// screen) to the game thread. Any thread posts; the game thread takes everything between frame
+// steps and handles it in arrival order.
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/ads/ad_event.h"
+
+namespace fb {
+
+struct AdSlot;
+
+class AdEventQueue {
+ public:
+  struct Entry {
+    std::weak_ptr<AdSlot> slot;
+    AdEvent event;
+    std::shared_ptr<AdSlot> held;  // keeps the advert alive until the event is handled
+  };
+
+  // An advert the game has dropped meanwhile is not told.
+  void post(std::weak_ptr<AdSlot> slot, AdEvent event);
+  // The advert hears of it even if the game drops it meanwhile (a close after it left the screen).
+  void postHolding(std::shared_ptr<AdSlot> slot, AdEvent event);
+  // Every entry posted so far, oldest first; the queue is empty afterwards.
+  std::vector<Entry> takeAll();
+  bool empty() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace fb

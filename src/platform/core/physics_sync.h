@@ -1,0 +1,50 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/core/object_id.h"
+#include "platform/physics/physics_world.h"
+
+namespace fb {
+
+class World;
+
+// The physics world and its link to the objects: shown objects with colliders have bodies,
+// objects that components move carry their bodies along, and bodies that physics moves carry
+// their objects.
+class PhysicsSync {
+ public:
+  explicit PhysicsSync(World& world) : world_(world) {}
+
+  PhysicsWorld& physics() { return physics_; }
+
+  // Gives every shown object with a collider in the subtree its body, and takes it from hidden
+  // ones.
+  void refreshBodies(ObjectId root);
+  void releaseBody(ObjectId id);
+  // One fixed step of the physics world, then trigger contacts to the components.
+  void step(float seconds);
+
+  void addForce(ObjectRef body, glm::vec3 force);
+  BodyId bodyOf(ObjectRef ref) const;
+  // The object of the nearest raycastable collider on the ray, after bodies follow their objects.
+  std::optional<ObjectId> raycast(glm::vec3 origin, glm::vec3 direction);
+
+ private:
+  void followMovedObjects();
+  void copyBackPhysicsPoses();
+  void dispatchTriggerContacts();
+
+  struct BodyLink {
+    BodyId body;
+    Pose lastPose;  // where the physics world last had the object
+  };
+
+  World& world_;
+  PhysicsWorld physics_;
+  std::unordered_map<ObjectId, BodyLink> bodies_;
+};
+
+}  // namespace fb

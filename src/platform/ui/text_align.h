@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fb {
+
+// How a label's text sits in its box.
+enum class TextAlign { Left, Center, Right };
+
+}  // namespace fb
