@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build played in headless Chromium: the page starts and draws, a tap on a level
-button opens that level, a drag moves the crosshair, saved progress outlives a reload, and the
-script-mode commands driven through the page answer exactly as the desktop game's.
+button opens that level and starts the sound, a finger drag moves the crosshair, saved progress
+and a gun bought with taps outlive a reload, and the script-mode commands driven through the page
+answer exactly as the desktop game's.
 
 Exits 77 (which CTest reports as skipped) with one line saying why where Chromium, emscripten or
 the built page is missing.
@@ -57,6 +58,18 @@ def page_point(game_x, game_y):
     return browser.evaluate("Module.frisbee.pagePoint(%f, %f)" % (game_x, game_y))
 
 
+def tap(path):
+    """A mouse click in the middle of the UI object at `path`."""
+    point = script({"cmd": "screen_point", "path": path})
+    if not point["ok"]:
+        raise AssertionError("no %s on screen: %s" % (path, point))
+    click(*page_point(point["point"][0], point["point"][1]))
+
+
+def copied_after(copies):
+    browser.wait_for("Module.frisbeeCopies > %d && !Module.frisbeeCopying" % copies, "the change copied to IndexedDB")
+
+
 def click(x, y):
     browser.mouse("mouseMoved", x, y, buttons=0)
     browser.mouse("mousePressed", x, y)
@@ -105,9 +118,8 @@ class WebPageTest(unittest.TestCase):
             const shown = found.filter((o) => o.active);
             return shown.length ? shown[0].path : null;
           })()""", "a level button on screen")
-        button = script({"cmd": "inspect", "path": path})
-        level = "Lv%d" % button["components"]["LvBTN"]["NoLv"]
-        click(*page_point(button["position"][0], button["position"][1]))
+        level = "Lv%d" % script({"cmd": "inspect", "path": path})["components"]["LvBTN"]["NoLv"]
+        tap(path)
         browser.wait_for("Module.frisbee.script({cmd: 'state'}).scene === %s" % json.dumps(level),
                          "the level %s opened by the tap" % level)
         # Browsers keep a page silent until the player does something; the tap was that.
@@ -137,13 +149,31 @@ class WebPageTest(unittest.TestCase):
         copies = browser.evaluate("Module.frisbeeCopies")
         reply = script({"cmd": "store_set", "key": "WebPageCheck", "int": 4242})
         self.assertTrue(reply["ok"], reply)
-        browser.wait_for("Module.frisbeeCopies > %d && !Module.frisbeeCopying" % copies,
-                         "the change copied to IndexedDB")
+        copied_after(copies)
         browser.reload()
         browser.wait_for("window.Module && Module.frisbeeRunning", "the game started again")
         self.assertEqual(script({"cmd": "store"})["values"].get("WebPageCheck"), {"int": 4242})
 
-    def test_5_script_commands_in_the_page_answer_as_on_the_desktop(self):
+    def test_5_a_gun_bought_with_taps_is_still_owned_after_a_reload(self):
+        self.assertTrue(script({"cmd": "store_set", "key": "Coin", "int": 100000})["ok"])
+        self.assertTrue(script({"cmd": "load", "scene": "GunShop"})["ok"])
+        browser.wait_for("Module.frisbee.script({cmd: 'state'}).scene === 'GunShop'", "the gun shop")
+        tap("Guns/Gun2")
+        browser.wait_for("Module.frisbee.script({cmd: 'inspect', path: 'BuyPanel/BuyButton'}).active",
+                         "the buy panel of gun 2")
+        copies = browser.evaluate("Module.frisbeeCopies")
+        tap("BuyPanel/BuyButton")
+        browser.wait_for("(Module.frisbee.script({cmd: 'store'}).values.GUNSno2 || {}).int === 1", "gun 2 owned")
+        coins = script({"cmd": "store"})["values"]["Coin"]["int"]
+        self.assertLess(coins, 100000, "buying costs coins")
+        copied_after(copies)
+        browser.reload()
+        browser.wait_for("window.Module && Module.frisbeeRunning", "the game started again")
+        values = script({"cmd": "store"})["values"]
+        self.assertEqual(values.get("GUNSno2"), {"int": 1})
+        self.assertEqual(values.get("Coin"), {"int": coins})
+
+    def test_6_script_commands_in_the_page_answer_as_on_the_desktop(self):
         if not options.native:
             self.skipTest("no desktop game given (--native)")
         browser.call("Storage.clearDataForOrigin", origin=server.url("")[:-1], storageTypes="indexeddb")
