@@ -103,6 +103,12 @@ DiscBoxContact::DiscBoxContact(const btCollisionAlgorithmConstructionInfo& info,
                                btCollisionAlgorithmCreateFunc* fallback, bool discSecond)
     : btActivatingCollisionAlgorithm(info, body0, body1), fallbackCreate_(fallback), discSecond_(discSecond) {
   manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+  const btCollisionObject* first = manifold_->getBody0();
+  const btCollisionObject* second = manifold_->getBody1();
+  friction_ = btManifoldResult::calculateCombinedFriction(first, second);
+  restitution_ = btManifoldResult::calculateCombinedRestitution(first, second);
+  rollingFriction_ = btManifoldResult::calculateCombinedRollingFriction(first, second);
+  spinningFriction_ = btManifoldResult::calculateCombinedSpinningFriction(first, second);
 }
 
 DiscBoxContact::~DiscBoxContact() {
@@ -222,10 +228,6 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
   const btCollisionObject* second = manifold_->getBody1();
   const bool discFirst = first == disc;
   const btVector3 normalOnSecond = discFirst ? worldNormal : -worldNormal;
-  const btScalar friction = btManifoldResult::calculateCombinedFriction(first, second);
-  const btScalar restitution = btManifoldResult::calculateCombinedRestitution(first, second);
-  const btScalar rollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
-  const btScalar spinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
   for (int i = 0; i < count; ++i) {
     const btVector3& onFirst = discFirst ? points[i].onDisc : points[i].onFace;
     const btVector3& onSecond = discFirst ? points[i].onFace : points[i].onDisc;
@@ -233,10 +235,10 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
                           second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
-    point.m_combinedFriction = friction;
-    point.m_combinedRestitution = speculativeRestitution(restitution, points[i].distance, approachInStep);
-    point.m_combinedRollingFriction = rollingFriction;
-    point.m_combinedSpinningFriction = spinningFriction;
+    point.m_combinedFriction = friction_;
+    point.m_combinedRestitution = speculativeRestitution(restitution_, points[i].distance, approachInStep);
+    point.m_combinedRollingFriction = rollingFriction_;
+    point.m_combinedSpinningFriction = spinningFriction_;
     for (int j = 0; j < savedCount; ++j) {
       const SavedPoint& old = saved[static_cast<std::size_t>(j)];
       if ((old.localA - point.m_localPointA).length2() < kSamePoint * kSamePoint) {

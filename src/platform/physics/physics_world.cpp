@@ -109,6 +109,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> body;  // null while the slot is free
     ColliderGeometry geometry;
     std::optional<ColliderGeometry> aim;  // what rays hit instead of the collider
+    float rayReach = 0.0f;                // a sphere round what rays hit, from its centre
     std::uint64_t userData = 0;
     std::uint32_t generation = 0;
     int groupBit = 0;  // 0: in no group
@@ -147,6 +148,8 @@ struct PhysicsWorld::Impl {
       const btTransform& transform = slot.body->getWorldTransform();
       // The body's transform sits at the collider's centre; an aim volume is placed from there.
       const glm::vec3 offset = slot.aim ? slot.aim->center - slot.geometry.center : glm::vec3(0.0f);
+      if (passesBy(toGlm(transform * toBt(offset)), slot.rayReach))
+        return;
       const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin))) - offset;
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
       const std::optional<float> entry =
@@ -155,6 +158,16 @@ struct PhysicsWorld::Impl {
         nearest = *entry;
         hit = &slot;
       }
+    }
+
+    // Whether the ray, up to the nearest entry so far, stays clear of a sphere: most bodies are
+    // far from it, and the exact test costs several times this one.
+    bool passesBy(glm::vec3 centre, float radius) const {
+      const glm::vec3 toCentre = centre - origin;
+      const float along = glm::dot(toCentre, direction);
+      if (along < -radius || along > nearest + radius)
+        return true;
+      return glm::dot(toCentre, toCentre) - along * along > radius * radius;
     }
 
     const Impl& impl;
@@ -254,6 +267,13 @@ struct PhysicsWorld::Impl {
     pose.rotation = toGlm(transform.getRotation());
     pose.position = toGlm(transform.getOrigin()) - pose.rotation * slot.geometry.center;
     return pose;
+  }
+
+  // Every shape lies inside the sphere through the corners of its half lengths; a little more
+  // keeps rounding from ever turning a hit away.
+  static float rayReachOf(const ColliderGeometry& geometry) {
+    constexpr float kRoundingAllowance = 1.001f;
+    return kRoundingAllowance * glm::length(geometry.half) + ColliderGeometry::kMinLength;
   }
 
   bool startsInside(const Slot& slot, const btVector3& point) const {
@@ -469,6 +489,7 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   slot.trigger = collider.trigger;
   slot.raycastable = collider.raycastable;
   slot.aim = impl.measureAim(collider, scale);
+  slot.rayReach = Impl::rayReachOf(slot.aim.value_or(geometry));
   slot.groupBit = impl.groupBitOf(collider.group);
   slot.shape = makeShape(geometry);
   slot.body = impl.makeBody(slot, def.value_or(RigidBodyDef{}));
