@@ -201,7 +201,7 @@ struct PhysicsWorld::Impl {
     world.setForceUpdateAllAabbs(false);
     // A moving body's broadphase bounds reach a step ahead of it, so it is not taken out of the
     // tree and put back in every step.
-    broadphase.setVelocityPrediction(1.0f);
+    broadphase.setVelocityPrediction(3.0f);
   }
 
   ~Impl() {
