@@ -12,6 +12,14 @@ bool samePose(const Pose& a, const Pose& b) {
   return a.position == b.position && a.rotation == b.rotation;
 }
 
+// Most bodies belong to objects at the top of the tree, whose own transform is their place.
+Pose poseOf(const GameObject& object) {
+  if (!object.parent().valid()) {
+    return Pose{object.local.position, object.local.rotation};
+  }
+  return Pose{object.position(), object.rotation()};
+}
+
 }  // namespace
 
 PhysicsSync::BodyLink* PhysicsSync::linkOf(ObjectId id) {
@@ -88,7 +96,7 @@ void PhysicsSync::followMovedObjects() {
     if (!object) {
       continue;
     }
-    const Pose pose{object->position(), object->rotation()};
+    const Pose pose = poseOf(*object);
     if (!samePose(pose, link.lastPose)) {
       physics_.setPose(link.body, pose);
       link.lastPose = pose;
@@ -106,7 +114,7 @@ void PhysicsSync::copyBackPhysicsPoses() {
     }
     object->setPosition(pose.position);
     object->setRotation(pose.rotation);
-    link->lastPose = Pose{object->position(), object->rotation()};
+    link->lastPose = poseOf(*object);
   });
 }
 

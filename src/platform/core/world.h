@@ -62,6 +62,17 @@ class World {
     }
   }
 
+  // Every live object in no particular order: a pass over an array, several times cheaper than
+  // the tree walk, for searches that only need the order when they find more than one.
+  template <typename Visit>
+  void forEachObjectUnordered(Visit&& visit) const {
+    for (const Slot& slot : slots_) {
+      if (slot.object) {
+        visit(*slot.object);
+      }
+    }
+  }
+
   // Drawing order: the scene's objects first, then those kept across scene changes, so that
   // what serves every scene (a no-connection notice) lies over each scene's own pictures.
   template <typename Visit>

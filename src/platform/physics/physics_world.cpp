@@ -148,7 +148,8 @@ struct PhysicsWorld::Impl {
       const btTransform& transform = slot.body->getWorldTransform();
       // The body's transform sits at the collider's centre; an aim volume is placed from there.
       const glm::vec3 offset = slot.aim ? slot.aim->center - slot.geometry.center : glm::vec3(0.0f);
-      if (passesBy(toGlm(transform * toBt(offset)), slot.rayReach))
+      const glm::vec3 centre = slot.aim ? toGlm(transform * toBt(offset)) : toGlm(transform.getOrigin());
+      if (passesBy(centre, slot.rayReach))
         return;
       const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin))) - offset;
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
