@@ -83,6 +83,25 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
+// A velocity's share kept over a step under a damping: Bullet works it out for every body and
+// step, twice; bodies share a few dampings and every step is as long as the last.
+class DampingFactor {
+ public:
+  btScalar over(btScalar damping, btScalar seconds) {
+    if (damping != damping_ || seconds != seconds_) {
+      damping_ = damping;
+      seconds_ = seconds;
+      factor_ = btPow(btScalar(1) - damping, seconds);
+    }
+    return factor_;
+  }
+
+ private:
+  btScalar damping_ = -1.0f;
+  btScalar seconds_ = -1.0f;
+  btScalar factor_ = 1.0f;
+};
+
 // Bullet's world without continuous collision: no body ever has a motion threshold for it, yet
 // the world would predict every body's next place each step only to find that out.
 class DiscreteWorld : public btDiscreteDynamicsWorld {
@@ -91,6 +110,24 @@ class DiscreteWorld : public btDiscreteDynamicsWorld {
 
  protected:
   void createPredictiveContacts(btScalar) override {}
+
+  // Bullet's own damping and place a step ahead (for the bounds that reach it), with the damping
+  // factors kept from step to step. A sleeping body has no velocity to damp and stays where it is;
+  // its place ahead is made again the step it wakes, before anything reads it.
+  void predictUnconstraintMotion(btScalar seconds) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.isStaticOrKinematicObject() || body.getActivationState() == ISLAND_SLEEPING)
+        continue;
+      body.setLinearVelocity(body.getLinearVelocity() * linear_.over(body.getLinearDamping(), seconds));
+      body.setAngularVelocity(body.getAngularVelocity() * angular_.over(body.getAngularDamping(), seconds));
+      body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+  }
+
+ private:
+  DampingFactor linear_;
+  DampingFactor angular_;
 };
 
 Motion motionOf(const std::optional<RigidBodyDef>& body) {
