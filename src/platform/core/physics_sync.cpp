@@ -112,6 +112,12 @@ void PhysicsSync::copyBackPhysicsPoses() {
     if (!object || !link) {
       return;
     }
+    if (!object->parent().valid()) {
+      object->local.position = pose.position;
+      object->local.rotation = pose.rotation;
+      link->lastPose = pose;
+      return;
+    }
     object->setPosition(pose.position);
     object->setRotation(pose.rotation);
     link->lastPose = poseOf(*object);

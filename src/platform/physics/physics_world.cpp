@@ -303,7 +303,9 @@ struct PhysicsWorld::Impl {
     const btTransform& transform = slot.body->getWorldTransform();
     Pose pose;
     pose.rotation = toGlm(transform.getRotation());
-    pose.position = toGlm(transform.getOrigin()) - pose.rotation * slot.geometry.center;
+    pose.position = toGlm(transform.getOrigin());
+    if (slot.geometry.center != glm::vec3(0.0f))
+      pose.position -= pose.rotation * slot.geometry.center;
     return pose;
   }
 
