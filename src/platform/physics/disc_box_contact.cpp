@@ -242,8 +242,9 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
     const btVector3& onSecond = discFirst ? points[i].onFace : points[i].onDisc;
     btManifoldPoint added;
     btManifoldPoint& point = inPlace ? manifold_->getContactPoint(i) : added;
-    point = btManifoldPoint(first->getWorldTransform().invXform(onFirst),
-                            second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
+    point =
+        btManifoldPoint(first->getWorldTransform().invXform(onFirst),
+                        second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
     point.m_combinedFriction = friction_;
