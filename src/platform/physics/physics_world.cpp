@@ -237,8 +237,10 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
-    // A moving body's broadphase bounds reach a step ahead of it, so it is not taken out of the
-    // tree and put back in every step.
+    // A moving body's broadphase bounds reach three of its half sizes ahead of it (Bullet's
+    // prediction counts in sizes, not speeds), so a fast disc is taken out of the tree and put
+    // back in every few steps instead of every step; wider bounds pair discs with more of a level's
+    // walls than they save.
     broadphase.setVelocityPrediction(3.0f);
   }
 
