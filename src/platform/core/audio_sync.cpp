@@ -25,12 +25,18 @@ void AudioSync::setPaused(bool paused) {
 // appear.
 void AudioSync::sync() {
   std::vector<PlayingSound> now;
-  world_.forEachObject([&](const GameObject& object) {
+  const auto collect = [&now](const GameObject& object) {
     if (object.audio && object.audio->playOnShow && !object.audio->clip.empty() &&
         object.activeInHierarchy()) {
       now.push_back({object.id(), object.audio->loop});
     }
-  });
+  };
+  // Sounds start in path order; that takes the tree walk only when there are several.
+  world_.forEachObjectUnordered(collect);
+  if (now.size() > 1) {
+    now.clear();
+    world_.forEachObject(collect);
+  }
   auto contains = [](const std::vector<PlayingSound>& list, ObjectId id) {
     return std::any_of(list.begin(), list.end(), [id](const PlayingSound& s) { return s.object == id; });
   };

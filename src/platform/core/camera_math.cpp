@@ -6,11 +6,31 @@
 
 namespace fb {
 
+namespace {
+
+bool shownCamera(const GameObject& object) {
+  return object.camera && object.activeInHierarchy();
+}
+
+}  // namespace
+
 GameObject* findMainCamera(const World& world) {
+  // A scene mostly has one camera: then the tree order that picks among several does not matter.
+  const GameObject* only = nullptr;
+  int shown = 0;
+  world.forEachObjectUnordered([&](const GameObject& object) {
+    if (object.camera && shown < 2 && shownCamera(object)) {
+      only = &object;
+      ++shown;
+    }
+  });
+  if (shown < 2) {
+    return only ? world.get(only->id()) : nullptr;
+  }
   GameObject* tagged = nullptr;
   GameObject* first = nullptr;
   world.forEachObject([&](const GameObject& object) {
-    if (!object.camera || !object.activeInHierarchy()) {
+    if (!shownCamera(object)) {
       return;
     }
     auto* candidate = world.get(object.id());

@@ -12,7 +12,27 @@ bool samePose(const Pose& a, const Pose& b) {
   return a.position == b.position && a.rotation == b.rotation;
 }
 
+// Most bodies belong to objects at the top of the tree, whose own transform is their place.
+Pose poseOf(const GameObject& object) {
+  if (!object.parent().valid()) {
+    return Pose{object.local.position, object.local.rotation};
+  }
+  return Pose{object.position(), object.rotation()};
+}
+
 }  // namespace
+
+PhysicsSync::BodyLink* PhysicsSync::linkOf(ObjectId id) {
+  if (id.index >= linkBySlot_.size() || linkBySlot_[id.index] == 0) {
+    return nullptr;
+  }
+  BodyLink& link = links_[linkBySlot_[id.index] - 1];
+  return link.object == id ? &link : nullptr;
+}
+
+const PhysicsSync::BodyLink* PhysicsSync::linkOf(ObjectId id) const {
+  return const_cast<PhysicsSync*>(this)->linkOf(id);
+}
 
 void PhysicsSync::refreshBodies(ObjectId root) {
   GameObject* top = world_.get(root);
@@ -27,12 +47,18 @@ void PhysicsSync::refreshBodies(ObjectId root) {
       continue;
     }
     const bool wanted = object->collider && object->activeInHierarchy();
-    const bool present = bodies_.contains(object->id());
+    const bool present = linkOf(object->id()) != nullptr;
     if (wanted && !present) {
       const Pose pose{object->position(), object->rotation()};
       BodyId body = physics_.addBody(object->id().packed(), *object->collider, object->rigidBody, pose,
                                      object->lossyScale());
-      bodies_[object->id()] = BodyLink{body, pose};
+      const ObjectId id = object->id();
+      if (id.index >= linkBySlot_.size()) {
+        linkBySlot_.resize(id.index + 1, 0);
+      }
+      // A slot's earlier object is gone (its link was released with it) or never had a body.
+      links_.push_back(BodyLink{id, body, pose});
+      linkBySlot_[id.index] = static_cast<std::uint32_t>(links_.size());
     } else if (!wanted && present) {
       releaseBody(object->id());
     }
@@ -41,11 +67,19 @@ void PhysicsSync::refreshBodies(ObjectId root) {
 }
 
 void PhysicsSync::releaseBody(ObjectId id) {
-  auto it = bodies_.find(id);
-  if (it != bodies_.end()) {
-    physics_.removeBody(it->second.body);
-    bodies_.erase(it);
+  BodyLink* link = linkOf(id);
+  if (!link) {
+    return;
   }
+  physics_.removeBody(link->body);
+  // The last link takes the released one's place.
+  const std::uint32_t place = linkBySlot_[id.index];
+  linkBySlot_[id.index] = 0;
+  if (place != links_.size()) {
+    *link = links_.back();
+    linkBySlot_[link->object.index] = place;
+  }
+  links_.pop_back();
 }
 
 void PhysicsSync::step(float seconds) {
@@ -57,12 +91,12 @@ void PhysicsSync::step(float seconds) {
 
 // Components may have moved objects that carry colliders; the physics world follows them.
 void PhysicsSync::followMovedObjects() {
-  for (auto& [id, link] : bodies_) {
-    const GameObject* object = world_.get(id);
+  for (BodyLink& link : links_) {
+    const GameObject* object = world_.get(link.object);
     if (!object) {
       continue;
     }
-    const Pose pose{object->position(), object->rotation()};
+    const Pose pose = poseOf(*object);
     if (!samePose(pose, link.lastPose)) {
       physics_.setPose(link.body, pose);
       link.lastPose = pose;
@@ -74,13 +108,19 @@ void PhysicsSync::copyBackPhysicsPoses() {
   physics_.forEachMovedBody([this](std::uint64_t userData, const Pose& pose) {
     const ObjectId id = ObjectId::unpack(userData);
     GameObject* object = world_.get(id);
-    auto link = bodies_.find(id);
-    if (!object || link == bodies_.end()) {
+    BodyLink* link = linkOf(id);
+    if (!object || !link) {
+      return;
+    }
+    if (!object->parent().valid()) {
+      object->local.position = pose.position;
+      object->local.rotation = pose.rotation;
+      link->lastPose = pose;
       return;
     }
     object->setPosition(pose.position);
     object->setRotation(pose.rotation);
-    link->second.lastPose = Pose{object->position(), object->rotation()};
+    link->lastPose = poseOf(*object);
   });
 }
 
@@ -108,15 +148,14 @@ void PhysicsSync::dispatchTriggerContacts() {
 }
 
 void PhysicsSync::addForce(ObjectRef body, glm::vec3 force) {
-  auto it = bodies_.find(body.id);
-  if (it != bodies_.end()) {
-    physics_.addForce(it->second.body, force);
+  if (const BodyLink* link = linkOf(body.id)) {
+    physics_.addForce(link->body, force);
   }
 }
 
 BodyId PhysicsSync::bodyOf(ObjectRef ref) const {
-  auto it = bodies_.find(ref.id);
-  return it == bodies_.end() ? BodyId{} : it->second.body;
+  const BodyLink* link = linkOf(ref.id);
+  return link ? link->body : BodyId{};
 }
 
 std::optional<ObjectId> PhysicsSync::raycast(glm::vec3 origin, glm::vec3 direction) {

@@ -2,7 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/core/object_id.h"
 #include "platform/physics/physics_world.h"
@@ -38,13 +38,19 @@ class PhysicsSync {
   void dispatchTriggerContacts();
 
   struct BodyLink {
+    ObjectId object;
     BodyId body;
     Pose lastPose;  // where the physics world last had the object
   };
+  BodyLink* linkOf(ObjectId id);
+  const BodyLink* linkOf(ObjectId id) const;
 
   World& world_;
   PhysicsWorld physics_;
-  std::unordered_map<ObjectId, BodyLink> bodies_;
+  // Every object's body in one array, swept before each step and each ray; found from the object
+  // through its slot (place in `links_` plus one; 0: none).
+  std::vector<BodyLink> links_;
+  std::vector<std::uint32_t> linkBySlot_;
 };
 
 }  // namespace fb

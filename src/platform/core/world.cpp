@@ -63,14 +63,6 @@ GameObject& World::create(std::string name, ObjectId parent) {
   return *slot.object;
 }
 
-GameObject* World::get(ObjectId id) const {
-  if (!id.valid() || id.index >= slots_.size()) {
-    return nullptr;
-  }
-  const Slot& slot = slots_[id.index];
-  return slot.generation == id.generation ? slot.object.get() : nullptr;
-}
-
 std::vector<GameObject*> World::remove(ObjectId id) {
   std::vector<GameObject*> removedObjects;
   GameObject* top = get(id);

@@ -23,7 +23,14 @@ class World {
 
   // A new object at the end of `parent`'s children, or of the scene roots when parent is empty.
   GameObject& create(std::string name, ObjectId parent = {});
-  GameObject* get(ObjectId id) const;
+  // In the header: every step of the loop resolves ids, many times a frame.
+  GameObject* get(ObjectId id) const {
+    if (!id.valid() || id.index >= slots_.size()) {
+      return nullptr;
+    }
+    const Slot& slot = slots_[id.index];
+    return slot.generation == id.generation ? slot.object.get() : nullptr;
+  }
   GameObject* get(ObjectRef ref) const { return get(ref.id); }
 
   // Removes the object and its descendants at once. Returns every object removed, parents first.
@@ -48,8 +55,22 @@ class World {
   // Depth-first, parents before children, in path order.
   template <typename Visit>
   void forEachObject(Visit&& visit) const {
-    for (ObjectId root : roots()) {
-      visitSubtree(root, visit);
+    for (std::size_t i = 0; i < keptRoots_.size(); ++i) {
+      visitSubtree(keptRoots_[i], visit);
+    }
+    for (std::size_t i = 0; i < sceneRoots_.size(); ++i) {
+      visitSubtree(sceneRoots_[i], visit);
+    }
+  }
+
+  // Every live object in no particular order: a pass over an array, several times cheaper than
+  // the tree walk, for searches that only need the order when they find more than one.
+  template <typename Visit>
+  void forEachObjectUnordered(Visit&& visit) const {
+    for (const Slot& slot : slots_) {
+      if (slot.object) {
+        visit(*slot.object);
+      }
     }
   }
 

@@ -103,6 +103,19 @@ DiscBoxContact::DiscBoxContact(const btCollisionAlgorithmConstructionInfo& info,
                                btCollisionAlgorithmCreateFunc* fallback, bool discSecond)
     : btActivatingCollisionAlgorithm(info, body0, body1), fallbackCreate_(fallback), discSecond_(discSecond) {
   manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+  const btCollisionObjectWrapper* discWrap = discSecond ? body1 : body0;
+  const btCollisionObjectWrapper* boxWrap = discSecond ? body0 : body1;
+  const btVector3 discHalf =
+      static_cast<const btCylinderShape*>(discWrap->getCollisionShape())->getHalfExtentsWithMargin();
+  radius_ = discHalf.x();
+  halfHeight_ = discHalf.y();
+  boxHalf_ = static_cast<const btBoxShape*>(boxWrap->getCollisionShape())->getHalfExtentsWithMargin();
+  const btCollisionObject* first = manifold_->getBody0();
+  const btCollisionObject* second = manifold_->getBody1();
+  friction_ = btManifoldResult::calculateCombinedFriction(first, second);
+  restitution_ = btManifoldResult::calculateCombinedRestitution(first, second);
+  rollingFriction_ = btManifoldResult::calculateCombinedRollingFriction(first, second);
+  spinningFriction_ = btManifoldResult::calculateCombinedSpinningFriction(first, second);
 }
 
 DiscBoxContact::~DiscBoxContact() {
@@ -122,11 +135,9 @@ void DiscBoxContact::processCollision(const btCollisionObjectWrapper* body0,
                                       const btDispatcherInfo& dispatchInfo, btManifoldResult* result) {
   const btCollisionObjectWrapper* discWrap = discSecond_ ? body1 : body0;
   const btCollisionObjectWrapper* boxWrap = discSecond_ ? body0 : body1;
-  const auto* discShape = static_cast<const btCylinderShape*>(discWrap->getCollisionShape());
-  const auto* boxShape = static_cast<const btBoxShape*>(boxWrap->getCollisionShape());
-  const btScalar radius = discShape->getHalfExtentsWithMargin().x();
-  const btScalar halfHeight = discShape->getHalfExtentsWithMargin().y();
-  const btVector3 boxHalf = boxShape->getHalfExtentsWithMargin();
+  const btScalar radius = radius_;
+  const btScalar halfHeight = halfHeight_;
+  const btVector3& boxHalf = boxHalf_;
 
   const btTransform& boxPose = boxWrap->getWorldTransform();
   const btTransform& discPose = discWrap->getWorldTransform();
@@ -216,27 +227,30 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
         SavedPoint{old.m_localPointA, old.m_appliedImpulse, old.m_appliedImpulseLateral1,
                    old.m_appliedImpulseLateral2, old.getLifeTime()};
   }
-  manifold_->clearManifold();
+  // As many points as before overwrite the old ones where they are, as clearing the manifold and
+  // adding them would, without copying each one in.
+  const bool inPlace = savedCount == count;
+  if (!inPlace)
+    manifold_->clearManifold();
   usedFallback_ = false;
   const btCollisionObject* first = manifold_->getBody0();
   const btCollisionObject* second = manifold_->getBody1();
   const bool discFirst = first == disc;
   const btVector3 normalOnSecond = discFirst ? worldNormal : -worldNormal;
-  const btScalar friction = btManifoldResult::calculateCombinedFriction(first, second);
-  const btScalar restitution = btManifoldResult::calculateCombinedRestitution(first, second);
-  const btScalar rollingFriction = btManifoldResult::calculateCombinedRollingFriction(first, second);
-  const btScalar spinningFriction = btManifoldResult::calculateCombinedSpinningFriction(first, second);
   for (int i = 0; i < count; ++i) {
     const btVector3& onFirst = discFirst ? points[i].onDisc : points[i].onFace;
     const btVector3& onSecond = discFirst ? points[i].onFace : points[i].onDisc;
-    btManifoldPoint point(first->getWorldTransform().invXform(onFirst),
-                          second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
+    btManifoldPoint added;
+    btManifoldPoint& point = inPlace ? manifold_->getContactPoint(i) : added;
+    point =
+        btManifoldPoint(first->getWorldTransform().invXform(onFirst),
+                        second->getWorldTransform().invXform(onSecond), normalOnSecond, points[i].distance);
     point.m_positionWorldOnA = onFirst;
     point.m_positionWorldOnB = onSecond;
-    point.m_combinedFriction = friction;
-    point.m_combinedRestitution = speculativeRestitution(restitution, points[i].distance, approachInStep);
-    point.m_combinedRollingFriction = rollingFriction;
-    point.m_combinedSpinningFriction = spinningFriction;
+    point.m_combinedFriction = friction_;
+    point.m_combinedRestitution = speculativeRestitution(restitution_, points[i].distance, approachInStep);
+    point.m_combinedRollingFriction = rollingFriction_;
+    point.m_combinedSpinningFriction = spinningFriction_;
     for (int j = 0; j < savedCount; ++j) {
       const SavedPoint& old = saved[static_cast<std::size_t>(j)];
       if ((old.localA - point.m_localPointA).length2() < kSamePoint * kSamePoint) {
@@ -247,7 +261,8 @@ void DiscBoxContact::replacePoints(const RimPoint* points, int count, const btVe
         break;
       }
     }
-    manifold_->addManifoldPoint(point);
+    if (!inPlace)
+      manifold_->addManifoldPoint(point);
   }
 }
 

@@ -62,6 +62,14 @@ class DiscBoxContact : public btActivatingCollisionAlgorithm {
   btCollisionAlgorithm* fallback_ = nullptr;  // made the first time the disc leaves a face
   bool discSecond_;
   bool usedFallback_ = false;  // in the last step: its points stay for it to refresh
+  // The pair's sizes and materials, taken once: bodies keep theirs for life.
+  btScalar radius_ = 0.0f;
+  btScalar halfHeight_ = 0.0f;
+  btVector3 boxHalf_;
+  btScalar friction_ = 0.0f;
+  btScalar restitution_ = 0.0f;
+  btScalar rollingFriction_ = 0.0f;
+  btScalar spinningFriction_ = 0.0f;
 };
 
 }  // namespace fb

@@ -83,6 +83,25 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
+// A velocity's share kept over a step under a damping: Bullet works it out for every body and
+// step, twice; bodies share a few dampings and every step is as long as the last.
+class DampingFactor {
+ public:
+  btScalar over(btScalar damping, btScalar seconds) {
+    if (damping != damping_ || seconds != seconds_) {
+      damping_ = damping;
+      seconds_ = seconds;
+      factor_ = btPow(btScalar(1) - damping, seconds);
+    }
+    return factor_;
+  }
+
+ private:
+  btScalar damping_ = -1.0f;
+  btScalar seconds_ = -1.0f;
+  btScalar factor_ = 1.0f;
+};
+
 // Bullet's world without continuous collision: no body ever has a motion threshold for it, yet
 // the world would predict every body's next place each step only to find that out.
 class DiscreteWorld : public btDiscreteDynamicsWorld {
@@ -91,6 +110,24 @@ class DiscreteWorld : public btDiscreteDynamicsWorld {
 
  protected:
   void createPredictiveContacts(btScalar) override {}
+
+  // Bullet's own damping and place a step ahead (for the bounds that reach it), with the damping
+  // factors kept from step to step. A sleeping body has no velocity to damp and stays where it is;
+  // its place ahead is made again the step it wakes, before anything reads it.
+  void predictUnconstraintMotion(btScalar seconds) override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody& body = *m_nonStaticRigidBodies[i];
+      if (body.isStaticOrKinematicObject() || body.getActivationState() == ISLAND_SLEEPING)
+        continue;
+      body.setLinearVelocity(body.getLinearVelocity() * linear_.over(body.getLinearDamping(), seconds));
+      body.setAngularVelocity(body.getAngularVelocity() * angular_.over(body.getAngularDamping(), seconds));
+      body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+    }
+  }
+
+ private:
+  DampingFactor linear_;
+  DampingFactor angular_;
 };
 
 Motion motionOf(const std::optional<RigidBodyDef>& body) {
@@ -109,6 +146,7 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btRigidBody> body;  // null while the slot is free
     ColliderGeometry geometry;
     std::optional<ColliderGeometry> aim;  // what rays hit instead of the collider
+    float rayReach = 0.0f;                // a sphere round what rays hit, from its centre
     std::uint64_t userData = 0;
     std::uint32_t generation = 0;
     int groupBit = 0;  // 0: in no group
@@ -147,6 +185,9 @@ struct PhysicsWorld::Impl {
       const btTransform& transform = slot.body->getWorldTransform();
       // The body's transform sits at the collider's centre; an aim volume is placed from there.
       const glm::vec3 offset = slot.aim ? slot.aim->center - slot.geometry.center : glm::vec3(0.0f);
+      const glm::vec3 centre = slot.aim ? toGlm(transform * toBt(offset)) : toGlm(transform.getOrigin());
+      if (passesBy(centre, slot.rayReach))
+        return;
       const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin))) - offset;
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
       const std::optional<float> entry =
@@ -155,6 +196,16 @@ struct PhysicsWorld::Impl {
         nearest = *entry;
         hit = &slot;
       }
+    }
+
+    // Whether the ray, up to the nearest entry so far, stays clear of a sphere: most bodies are
+    // far from it, and the exact test costs several times this one.
+    bool passesBy(glm::vec3 centre, float radius) const {
+      const glm::vec3 toCentre = centre - origin;
+      const float along = glm::dot(toCentre, direction);
+      if (along < -radius || along > nearest + radius)
+        return true;
+      return glm::dot(toCentre, toCentre) - along * along > radius * radius;
     }
 
     const Impl& impl;
@@ -186,9 +237,11 @@ struct PhysicsWorld::Impl {
     world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
-    // A moving body's broadphase bounds reach a step ahead of it, so it is not taken out of the
-    // tree and put back in every step.
-    broadphase.setVelocityPrediction(1.0f);
+    // A moving body's broadphase bounds reach three of its half sizes ahead of it (Bullet's
+    // prediction counts in sizes, not speeds), so a fast disc is taken out of the tree and put
+    // back in every few steps instead of every step; wider bounds pair discs with more of a level's
+    // walls than they save.
+    broadphase.setVelocityPrediction(3.0f);
   }
 
   ~Impl() {
@@ -252,8 +305,17 @@ struct PhysicsWorld::Impl {
     const btTransform& transform = slot.body->getWorldTransform();
     Pose pose;
     pose.rotation = toGlm(transform.getRotation());
-    pose.position = toGlm(transform.getOrigin()) - pose.rotation * slot.geometry.center;
+    pose.position = toGlm(transform.getOrigin());
+    if (slot.geometry.center != glm::vec3(0.0f))
+      pose.position -= pose.rotation * slot.geometry.center;
     return pose;
+  }
+
+  // Every shape lies inside the sphere through the corners of its half lengths; a little more
+  // keeps rounding from ever turning a hit away.
+  static float rayReachOf(const ColliderGeometry& geometry) {
+    constexpr float kRoundingAllowance = 1.001f;
+    return kRoundingAllowance * glm::length(geometry.half) + ColliderGeometry::kMinLength;
   }
 
   bool startsInside(const Slot& slot, const btVector3& point) const {
@@ -469,6 +531,7 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   slot.trigger = collider.trigger;
   slot.raycastable = collider.raycastable;
   slot.aim = impl.measureAim(collider, scale);
+  slot.rayReach = Impl::rayReachOf(slot.aim.value_or(geometry));
   slot.groupBit = impl.groupBitOf(collider.group);
   slot.shape = makeShape(geometry);
   slot.body = impl.makeBody(slot, def.value_or(RigidBodyDef{}));
