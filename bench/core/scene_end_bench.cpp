@@ -14,25 +14,33 @@ void fillWithPlainObjects(Engine& engine, std::int64_t count) {
   }
 }
 
-// Copies of the level's frisbee: components, a collider and a physics body each. Smaller sizes:
-// Bullet's removal of a body scans every overlapping pair (the floor's with each disc), so this
-// one still grows with the square of the count.
+// Copies of the level's frisbee: components, a collider and a physics body each, lying on the
+// floor. The copies are spread over frames because a frame may make only so many objects. This
+// one still grows with the square of the bodies: Bullet finds a body it removes by a linear search
+// of its list of moving bodies.
 void fillWithFrisbees(Engine& engine, std::int64_t count) {
+  constexpr std::int64_t kPerFrame = 500;
   const ObjectRef frisbee{engine.world().findByPath("Templates/Frisbee")};
   for (std::int64_t i = 0; i < count; ++i) {
     const float x = static_cast<float>(i % 100) * 0.5f;
     const float z = -static_cast<float>(i / 100) * 0.5f;
-    engine.instantiate(frisbee, glm::vec3(x, 1.0f, z), glm::quat(1, 0, 0, 0));
+    engine.instantiate(frisbee, glm::vec3(x, 0.1f, z), glm::quat(1, 0, 0, 0));
+    if ((i + 1) % kPerFrame == 0) {
+      engine.frame(0.02);
+    }
   }
+  engine.frame(0.02);
 }
 
 template <void (*Fill)(Engine&, std::int64_t)>
 void BM_LeaveScene(benchmark::State& state) {
   GameSession game(GameOptions{});
+  std::size_t aliveBefore = 0;
   for (auto _ : state) {
     state.PauseTiming();
     game.openFirstScene("Lv1");
     Fill(game.engine(), state.range(0));
+    aliveBefore = game.engine().world().objectCount();
     state.ResumeTiming();
     if (auto problem = game.engine().openSceneNow("Menu"); !problem.empty()) {
       state.SkipWithError(problem.c_str());
@@ -41,6 +49,7 @@ void BM_LeaveScene(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
   state.counters["objects"] = static_cast<double>(state.range(0));
+  state.counters["alive_before"] = static_cast<double>(aliveBefore);
 }
 
 BENCHMARK(BM_LeaveScene<fillWithPlainObjects>)
