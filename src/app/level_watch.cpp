@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <cstdlib>
 #include "app/level_watch.h"
 
 #include <algorithm>
@@ -121,6 +123,7 @@ int LevelWatch::countOutOfReach() const {
   int count = 0;
   forEachFrisbee(engine_.world(), [&](const GameObject& object, const EnemyScript&) {
     count += reachable(object.id()) ? 0 : 1;
+    if (getenv("LVDBG")) { auto p = object.position(); auto sp = engine_.worldToScreen(p); fprintf(stderr, "%s %d pos %.2f %.2f %.2f screen %.0f %.0f\n", engine_.sceneName().c_str(), reachable(object.id()), p.x,p.y,p.z, sp?sp->x:-1, sp?sp->y:-1); }
   });
   return count;
 }

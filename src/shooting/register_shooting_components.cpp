@@ -14,6 +14,7 @@
 #include "shooting/point.h"
 #include "shooting/score_show.h"
 #include "shooting/shoot_obj.h"
+#include "shooting/slow_motion_gauge.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
 #include "shooting/umprtin.h"
@@ -39,6 +40,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(Point::describe());
   registry.add(Vcon::describe());
   registry.add(umprtin::describe());
+  registry.add(SlowMotionGauge::describe());
 }
 
 }  // namespace fb
