@@ -252,10 +252,13 @@ def range_prefab():
         x0, x1 = side * fence_x(front), side * fence_x(back)
         length = math.hypot(x1 - x0, back - front)
         yaw = round(math.degrees(math.atan2(x0 - x1, front - back)), 3)
-        mid = [round((x0 + x1) / 2 + side * 0.15, 3), None, round((front + back) / 2, 3)]
+        # Thick enough that a fast frisbee cannot pass it between two physics steps.
+        thick = 1.2
+        mid = [round((x0 + x1) / 2 + side * thick / 2, 3), None, round((front + back) / 2, 3)]
         name = "Left" if side < 0 else "Right"
         # The glass is pushed out by its half thickness so that its inner face is the fence line.
-        glass = barrier(name + "Glass", [mid[0], 5, mid[2]], [0.3, 10, length + 0.6], rotation=[0, yaw, 0])
+        # It reaches into the floor, so a frisbee pressed into the floor does not slip under it.
+        glass = barrier(name + "Glass", [mid[0], 4, mid[2]], [thick, 12, length + 0.6], rotation=[0, yaw, 0])
         board = block(name + "Board", [round((x0 + x1) / 2 + side * 0.1, 3), 0.3, mid[2]], [0.2, 0.6, length],
                       "white", SETTINGS["morning"]["fence"], rotation=[0, yaw, 0], solid=False)
         return [glass, board]
@@ -281,13 +284,14 @@ def range_prefab():
             {"name": "Floor", "position": [0, -0.25, -12], "scale": [18, 0.5, 44],
              "mesh": {"mesh": "cube", "texture": "floor", "color": look["floor"]},
              "collider": {"shape": "box", "size": [1, 1, 1], "raycast": False}},
-            block("BackWall", [0, 5, -34], [18, 10, 0.5], "wall", look["wall"]),
-            block("LeftWall", [-9, 5, -12], [0.5, 10, 44], "wall", look["wall"]),
-            block("RightWall", [9, 5, -12], [0.5, 10, 44], "wall", look["wall"]),
-            block("Ceiling", [0, 10, -12], [18, 0.5, 44], "wall", look["ceiling"]),
+            block("BackWall", [0, 5, -34.5], [20, 10, 1.5], "wall", look["wall"]),
+            block("LeftWall", [-9.5, 5, -12], [1.5, 10, 44], "wall", look["wall"]),
+            block("RightWall", [9.5, 5, -12], [1.5, 10, 44], "wall", look["wall"]),
+            block("Ceiling", [0, 10.75, -12], [21, 1.5, 44], "wall", look["ceiling"]),
             block("LaneStripe", [0, 0.01, -12], [0.25, 0.02, 44], "white", look["stripe"], solid=False),
             block("Counter", [0, 0.5, 4.6], [6, 1.0, 0.8], "wood"),
-            barrier("FrontGlass", [0, 5, FENCE_FRONT_Z + 0.15], [18, 10, 0.3]),
+            barrier("FrontGlass", [0, 4, FENCE_FRONT_Z + 0.6], [18, 12, 1.2]),
+            barrier("Underfloor", [0, -1.5, -12], [18, 2, 44]),
         ] + fence(-1) + fence(1)
           + [block("Pillar%d" % i, [side * 8.2, 5, -4 - 9 * i], [0.8, 10, 0.8], "metal", [0.8, 0.85, 0.95, 1])
              for i in range(3) for side in (-1, 1)]

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "app/level_watch.h"
 
 #include <algorithm>
@@ -78,7 +76,7 @@ void LevelWatch::observe() {
     if (frisbee.Special) {
       golden_.insert(object.id());
     }
-    flying = flying || inFlight(object.id());
+    flying = flying || frisbee.timer < kJustThrown || inFlight(object.id());
   });
   report_.golden = static_cast<int>(golden_.size());
   const bool toThrow = TimerManager::Allfresbe > 0.0f && manager_->timerGAME > 0.0f && !allHit;
@@ -123,7 +121,6 @@ int LevelWatch::countOutOfReach() const {
   int count = 0;
   forEachFrisbee(engine_.world(), [&](const GameObject& object, const EnemyScript&) {
     count += reachable(object.id()) ? 0 : 1;
-    if (getenv("LVDBG")) { auto p = object.position(); auto sp = engine_.worldToScreen(p); fprintf(stderr, "%s %d pos %.2f %.2f %.2f screen %.0f %.0f\n", engine_.sceneName().c_str(), reachable(object.id()), p.x,p.y,p.z, sp?sp->x:-1, sp?sp->y:-1); }
   });
   return count;
 }

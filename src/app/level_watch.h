@@ -39,6 +39,8 @@ class LevelWatch {
 
   // A frisbee moving faster than this is in flight; slower, it has come to rest.
   static constexpr float kFlightSpeed = 0.5f;
+  // A frisbee this young counts as in flight even if it broke before it got going.
+  static constexpr float kJustThrown = 1.0f;
 
  private:
   bool inFlight(ObjectId frisbee) const;
