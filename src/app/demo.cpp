@@ -98,7 +98,8 @@ LevelPlay playLevel(GameSession& game, const std::string& scene, float fingerSpe
   return play;
 }
 
-LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, std::uint64_t seed, int framesPerSecond) {
+LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, std::uint64_t seed,
+                         int framesPerSecond) {
   GameOptions options;
   options.seed = seed;
   GameSession game(options);
@@ -114,7 +115,8 @@ std::string percent(double share) {
 }
 
 std::string cell(const std::string& text, int width) {
-  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') + text;
+  return std::string(static_cast<std::size_t>(std::max(0, width - static_cast<int>(text.size()))), ' ') +
+         text;
 }
 
 }  // namespace
@@ -144,7 +146,8 @@ int runBalancing(const DemoOptions& options, std::ostream& out) {
       quick = speed == good ? report : quick;
       shares += cell(percent(report.hitShare()), speed == 0.0f ? 6 : speed < 10.0f ? 7 : 8) + " |";
     }
-    row += cell(std::to_string(idle.frisbees), 9) + " |" + cell(std::to_string(idle.countdown), 8) + " |" + shares;
+    row += cell(std::to_string(idle.frisbees), 9) + " |" + cell(std::to_string(idle.countdown), 8) + " |" +
+           shares;
     char tail[96];
     std::snprintf(tail, sizeof tail, " %6s | %6.1f | %12s | %6s |",
                   quick.allHit() ? std::to_string(static_cast<int>(quick.secondsLeft)).c_str() : "-",

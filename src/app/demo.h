@@ -31,7 +31,8 @@ struct LevelPlay {
 // complete (or a time limit passes). A finger speed of 0 is a player who never touches the screen.
 LevelPlay playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
 // The same in a game of its own with fresh progress.
-LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, std::uint64_t seed, int framesPerSecond);
+LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, std::uint64_t seed,
+                         int framesPerSecond);
 
 // The shooting level now open: whether its result panel shows every part, and what it earned.
 bool levelResultComplete(Engine& engine);

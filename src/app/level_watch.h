@@ -15,9 +15,9 @@ class TouchMove;
 // were spread, and whether what was missed stayed where the crosshair can reach it.
 struct LevelReport {
   std::string scene;
-  int frisbees = 0;  // the level's own number
+  int frisbees = 0;   // the level's own number
   int countdown = 0;  // the level's seconds
-  int launched = 0;  // launchers firing in the same frame may overshoot the number
+  int launched = 0;   // launchers firing in the same frame may overshoot the number
   int hit = 0;
   int golden = 0;  // special frisbees launched
   bool specialLauncher = false;

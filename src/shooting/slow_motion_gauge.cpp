@@ -19,7 +19,7 @@ const ComponentType& SlowMotionGauge::describe() {
   return type;
 }
 
-// Ready: the button itself shows. Slow: the dial is empty. Recharging: it fills over the gun's
+// Ready: the button itself shows. Slow: the screen's tint shows it. Recharging: it fills over the gun's
 // recharge time. After the recharge the button is back, or, once every frisbee was hit, gone.
 void SlowMotionGauge::update() {
   const GameObject* driver = game().object(Driver);
@@ -30,8 +30,8 @@ void SlowMotionGauge::update() {
     return;
   }
   if (game().shown(crosshair->SlomoFX)) {
-    recharged_ = 0.0f;
-    showAway(0.0f, "");
+    recharged_ = 0.0f;  // slow motion itself is the tint over the screen
+    game().hide(Dial);
     return;
   }
   recharged_ += game().deltaTime();
