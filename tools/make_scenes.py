@@ -163,6 +163,11 @@ def hud_prefab():
                 label("Total", (43, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]),
             label("Score", (350, top), "0", size=30, color=GOLD, box=(120, 44), align="right", anchor=("right", "top")),
             crosshair,
+            # What each break was worth, rising from where it broke (screen pixels, no anchors).
+            ] + [label("Points%d" % i, (W / 2, H / 2), "+10", size=30, color=GOLD, box=(90, 40), active=False)
+                 for i in range(1, 5)] + [
+            {"name": "HitPoints", "components": [dict({"type": "HitPoints"},
+                                                       **{"Label%d" % i: "Points%d" % i for i in range(1, 5)})]},
             slow,
             gauge,
             result,

@@ -9,6 +9,7 @@
 #include "shooting/face_camera.h"
 #include "shooting/fixd_scale.h"
 #include "shooting/gun_manager.h"
+#include "shooting/hit_points.h"
 #include "shooting/instansiate_obj.h"
 #include "shooting/limit_move.h"
 #include "shooting/point.h"
@@ -41,6 +42,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(Vcon::describe());
   registry.add(umprtin::describe());
   registry.add(SlowMotionGauge::describe());
+  registry.add(HitPoints::describe());
 }
 
 }  // namespace fb

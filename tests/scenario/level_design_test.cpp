@@ -20,7 +20,8 @@ namespace {
 std::vector<std::string> shootingLevels() {
   std::vector<std::string> levels;
   const std::regex name("Lv[0-9]+");
-  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(FRISBEE_ASSET_DIR) / "scenes")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(FRISBEE_ASSET_DIR) / "scenes")) {
     const std::string stem = entry.path().stem().string();
     if (entry.path().extension() == ".json" && std::regex_match(stem, name)) {
       levels.push_back(stem);
