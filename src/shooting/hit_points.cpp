@@ -54,7 +54,7 @@ void HitPoints::popUp(const Seen& broken) {
   popup.from = broken.point + glm::vec2(0.0f, kAbove);
   popup.age = 0.0f;
   game().setText(popup.label, "+" + std::to_string(broken.points));
-  const glm::vec4 colour = broken.points == 50 ? glm::vec4(1.0f, 0.55f, 0.95f, 1.0f)
+  const glm::vec4 colour = broken.points == 50   ? glm::vec4(1.0f, 0.55f, 0.95f, 1.0f)
                            : broken.points == 10 ? glm::vec4(1.0f, 0.9f, 0.3f, 1.0f)
                                                  : glm::vec4(1.0f, 1.0f, 1.0f, 1.0f);
   game().setTextColor(popup.label, colour);
