@@ -166,6 +166,9 @@ def hud_prefab():
             # What each break was worth, rising from where it broke (screen pixels, no anchors).
             ] + [label("Points%d" % i, (W / 2, H / 2), "+10", size=30, color=GOLD, box=(90, 40), active=False)
                  for i in range(1, 5)] + [
+            # Tough frisbees wear steel, and crack once hit.
+            {"name": "ToughLook", "components": [{"type": "ToughLook", "Tough": "frisbee_tough",
+                                                  "Cracked": "frisbee_tough_cracked"}]},
             {"name": "HitPoints", "components": [dict({"type": "HitPoints"},
                                                        **{"Label%d" % i: "Points%d" % i for i in range(1, 5)})]},
             slow,

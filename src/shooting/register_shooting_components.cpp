@@ -18,6 +18,7 @@
 #include "shooting/slow_motion_gauge.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
+#include "shooting/tough_look.h"
 #include "shooting/umprtin.h"
 #include "shooting/vcon.h"
 
@@ -43,6 +44,7 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(umprtin::describe());
   registry.add(SlowMotionGauge::describe());
   registry.add(HitPoints::describe());
+  registry.add(ToughLook::describe());
 }
 
 }  // namespace fb
