@@ -187,8 +187,8 @@ def hud_prefab():
 # The camera of the range and what it sees. The vertical field of view is fixed, so a metre at a
 # given depth is as many pixels wide on either screen format; the wide screen only shows more at
 # the sides.
-CAMERA = (0.0, 1.7, 6.5)
-CAMERA_PITCH = 4
+CAMERA = (0.0, 3.6, 6.5)
+CAMERA_PITCH = -12
 FOV = 62
 # How far from the middle of the screen the crosshair's centre may go, in pixels: a crosshair
 # 96 px wide stays whole on the 420 px screen.
@@ -199,7 +199,7 @@ REACH_PER_METRE = REACH_X / (H / 2) * math.tan(math.radians(FOV / 2))
 # The fences stand a little inside the crosshair's reach: a frisbee that comes to rest against one
 # still lies where the crosshair can go, on both screen formats.
 FENCE_PER_METRE = 0.93 * REACH_PER_METRE
-FENCE_FRONT_Z = 0.6    # the glass in front of the booth: nothing comes closer
+FENCE_FRONT_Z = -0.6   # the glass in front of the booth: nothing comes closer
 FENCE_BACK_Z = -30.0
 
 
@@ -473,18 +473,24 @@ def launch_sites(launchers, n):
     return sites
 
 
-def launcher(i, n, site, wait, hold, speed, tough):
+def launcher(i, n, site, wait, hold, speed, tough, seconds):
+    """A launcher on a turntable: it sweeps slowly across the range as the level goes on, so its
+    frisbees fly and land each somewhere else rather than all on one spot."""
     x, y, z = site
     side = -1 if x < 0 else 1
     yaw = side * (58 + (i * 7 + n * 3) % 22)        # across the range and away from the camera
     pitch = 30 + (i * 5 + n) % 14
+    sweep = 80.0                                     # degrees over the whole countdown
     projectile = "/Templates/ToughFrisbee" if tough and i % 2 == 1 else "/Templates/Frisbee"
     shoot = {"waitingTime": wait, "Speed": speed, "projectile": projectile}
     if hold:
         shoot["timer"] = -hold
-    return {"prefab": "launcher", "name": "Launcher%d" % (i + 1), "position": [x, y, z],
-            "rotation": [pitch, yaw, 0],
-            "overrides": {"": {"components": {"ShootOBJ": shoot}}, "Stand": upright_stand(pitch)}}
+    # Turning about its up axis, a turntable's yaw grows: start half a sweep before the aim.
+    thrower = {"prefab": "launcher", "name": "Launcher", "rotation": [pitch, 0, 0],
+               "overrides": {"": {"components": {"ShootOBJ": shoot}}, "Stand": upright_stand(pitch)}}
+    return {"name": "Launcher%d" % (i + 1), "position": [x, y, z], "rotation": [0, round(yaw - sweep / 2, 2), 0],
+            "components": [{"type": "AutoRotate", "speed": round(sweep / seconds, 3)}],
+            "children": [thrower]}
 
 
 def upright_stand(pitch):
@@ -515,7 +521,7 @@ def level(n):
         {"prefab": "templates"},
     ]
     sites = launch_sites(launchers, n)
-    objects += [launcher(i, n, sites[i], plan[i][0], plan[i][1], speed, tough) for i in range(launchers)]
+    objects += [launcher(i, n, sites[i], plan[i][0], plan[i][1], speed, tough, seconds) for i in range(launchers)]
     if special:
         objects.append(special_launcher(*plan[launchers]))
     objects.append({"prefab": "hud", "overrides": {"Manager": {"components": {"TimerManager": {
