@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,12 @@ namespace {
 
 std::vector<std::string> shootingLevels() {
   std::vector<std::string> levels;
-  const std::regex name("Lv[0-9]+");
   for (const auto& entry :
        std::filesystem::directory_iterator(std::filesystem::path(FRISBEE_ASSET_DIR) / "scenes")) {
     const std::string stem = entry.path().stem().string();
-    if (entry.path().extension() == ".json" && std::regex_match(stem, name)) {
+    const bool numbered = stem.size() > 2 && stem.starts_with("Lv") &&
+                          stem.find_first_not_of("0123456789", 2) == std::string::npos;
+    if (entry.path().extension() == ".json" && numbered) {
       levels.push_back(stem);
     }
   }
