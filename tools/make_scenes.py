@@ -116,13 +116,28 @@ def hud_prefab():
               "components": [{"type": "ScoreShow", "GetFrezz": "ResultPanel/FrisbeeRow",
                               "GetCoin": "ResultPanel/CoinRow", "GetStar": "ResultPanel/Stars",
                               "GetPujian": "ResultPanel/Praise", "BackBTN": "ResultPanel/BackButton"}]}
-    crosshair = image("Crosshair", (W / 2, H / 2), (96, 96), picture="crosshair", anchor=CENTRE,
-                      components=[{"type": "TouchMove", "xMin": 24, "xMax": W - 24, "yMin": 150, "yMax": H - 90,
+    # The crosshair starts low over the counter, where its ray meets the floor in front of the
+    # glass: nothing flies or lands there, so a player who does nothing breaks nothing.
+    crosshair = image("Crosshair", (W / 2, 200), (CROSSHAIR, CROSSHAIR), picture="crosshair", anchor=CENTRE,
+                      components=[{"type": "TouchMove", "xMin": W / 2 - REACH_X, "xMax": W / 2 + REACH_X,
+                                   "yMin": 150, "yMax": top - 36 - CROSSHAIR / 2,
                                    "Croshair": "Crosshair", "CanShoot": True, "FlashPanel": "FlashPanel"}])
-    slow = button("TimeSlow", (W - 66, 74), (104, 104), "Crosshair", "TouchMove", "OnSlomo",
+    slow_at = (W - 66, 74)
+    slow = button("TimeSlow", slow_at, (104, 104), "Crosshair", "TouchMove", "OnSlomo",
                   picture="button_round", anchor=("right", "bottom"),
                   children=[image("Icon", (0, 4), (60, 60), picture="icon_slowmo"),
                             label("Caption", (0, -40), "SLOW", size=18, box=(100, 24))])
+    # While the button is away the gauge stands in its place: the dimmed button, a bar that fills
+    # as it recharges and the seconds until it is back.
+    gauge = group("SlowGauge", slow_at, (104, 104), ("right", "bottom"), [
+        image("Dial", (0, 0), (104, 104), picture="button_round", color=[0.45, 0.5, 0.65, 0.8], active=False,
+              children=[image("Icon", (0, 10), (52, 52), picture="icon_slowmo", color=[1, 1, 1, 0.45]),
+                        label("Seconds", (0, 10), "", size=30, box=(60, 40)),
+                        {"name": "Fill", "position": [0, -30, 0],
+                         "ui": {"size": [64, 12], "image": {"picture": "panel", "color": [0.15, 0.18, 0.3, 1]},
+                                "bar": {"fill": 0, "fill_color": [0.45, 0.8, 1.0, 1]}}}])],
+        components=[{"type": "SlowMotionGauge", "Driver": "Crosshair", "Dial": "SlowGauge/Dial",
+                     "Fill": "SlowGauge/Dial/Fill", "SecondsLeft": "SlowGauge/Dial/Seconds"}])
     return {
         "name": "HUD",
         "children": [
@@ -133,9 +148,14 @@ def hud_prefab():
             {"name": "EndSlomoSound", "audio": {"clip": "slomo_end", "play_on_show": True}},
             image("TopBar", (W / 2, top), (W, 72), picture="panel_dark", color=[1, 1, 1, 0.9],
                   anchor=("stretch", "top")),
+            # The clock's digits go when the level ends; the icon and a 0 stay, so the bar keeps
+            # its shape.
             group("Timer", (70, top), (120, 56), ("left", "top"), [
                 image("Icon", (-30, 0), (40, 40), picture="icon_timer"),
-                label("Seconds", (18, 0), "30", size=34, box=(70, 44), align="left")]),
+                label("Zero", (18, 0), "0", size=34, color=[1, 1, 1, 0.6], box=(70, 44), align="left"),
+                group("Clock", (18, 0), (70, 44), None, [
+                    image("Back", (0, 0), (70, 44), picture="panel_dark"),
+                    label("Seconds", (0, 0), "30", size=34, box=(70, 44), align="left")])]),
             group("Hits", (210, top), (160, 56), ("centre", "top"), [
                 image("Icon", (-70, 0), (40, 40), picture="icon_frisbee"),
                 label("Count", (-22, 0), "0", size=34, box=(50, 44), align="right"),
@@ -143,43 +163,163 @@ def hud_prefab():
                 label("Total", (43, 0), "10", size=28, color=[1, 1, 1, 0.8], box=(50, 44), align="left")]),
             label("Score", (350, top), "0", size=30, color=GOLD, box=(120, 44), align="right", anchor=("right", "top")),
             crosshair,
+            # What each break was worth, rising from where it broke (screen pixels, no anchors).
+            ] + [label("Points%d" % i, (W / 2, H / 2), "+10", size=30, color=GOLD, box=(90, 40), active=False)
+                 for i in range(1, 5)] + [
+            # Tough frisbees wear steel, and crack once hit.
+            {"name": "ToughLook", "components": [{"type": "ToughLook", "Tough": "frisbee_tough",
+                                                  "Cracked": "frisbee_tough_cracked"}]},
+            {"name": "HitPoints", "components": [dict({"type": "HitPoints"},
+                                                       **{"Label%d" % i: "Points%d" % i for i in range(1, 5)})]},
             slow,
+            gauge,
             result,
             {"name": "Manager", "components": [{
-                "type": "TimerManager", "TimerUI": "Timer/Seconds", "finPanel": "ResultPanel",
+                "type": "TimerManager", "TimerUI": "Timer/Clock/Seconds", "finPanel": "ResultPanel",
                 "CounHitUI": "Hits/Count", "FinCounHitUI": "ResultPanel/FrisbeeRow/Count",
-                "AllFresbeUI": "Hits/Total", "TimerOBJl": "Timer", "ScoreUI": "Score",
+                "AllFresbeUI": "Hits/Total", "TimerOBJl": "Timer/Clock", "ScoreUI": "Score",
                 "StarGET": "ResultPanel/Stars", "Star0": "star0", "Star1": "star1", "Star2": "star2",
                 "Star3": "star3", "PujianUI": "ResultPanel/Praise", "GetCoinUI": "ResultPanel/CoinRow/Coins"}]},
         ],
     }
 
 
+# The camera of the range and what it sees. The vertical field of view is fixed, so a metre at a
+# given depth is as many pixels wide on either screen format; the wide screen only shows more at
+# the sides.
+CAMERA = (0.0, 3.6, 6.5)
+CAMERA_PITCH = -12
+FOV = 62
+# How far from the middle of the screen the crosshair's centre may go, in pixels: a crosshair
+# 96 px wide stays whole on the 420 px screen.
+CROSSHAIR = 96
+REACH_X = W / 2 - CROSSHAIR / 2
+# Across the range at a depth d (metres ahead of the camera), what the crosshair reaches.
+REACH_PER_METRE = REACH_X / (H / 2) * math.tan(math.radians(FOV / 2))
+# The fences stand a little inside the crosshair's reach: a frisbee that comes to rest against one
+# still lies where the crosshair can go, on both screen formats.
+FENCE_PER_METRE = 0.93 * REACH_PER_METRE
+FENCE_FRONT_Z = -0.6   # the glass in front of the booth: nothing comes closer
+FENCE_BACK_Z = -30.0
+
+
+def fence_x(z):
+    """Half the width between the fences at z."""
+    return round(FENCE_PER_METRE * (CAMERA[2] - z) + 0.15, 3)
+
+
+# Time-of-day settings the levels pass through as the player climbs: sky, hall tints, light on
+# the floor, and which dressing stands in the hall.
+SETTINGS = {
+    "morning": {"sky": [0.62, 0.80, 0.98, 1], "floor": [1.0, 1.0, 1.0, 1], "wall": [0.94, 0.97, 1.0, 1],
+                "ceiling": [0.85, 0.88, 0.95, 1], "fence": [0.35, 0.65, 1.0, 1], "stripe": [1, 0.85, 0.3, 1],
+                "dressing": ["Banners"]},
+    "noon": {"sky": [0.98, 0.90, 0.70, 1], "floor": [1.0, 0.93, 0.80, 1], "wall": [1.0, 0.90, 0.72, 1],
+             "ceiling": [0.95, 0.85, 0.70, 1], "fence": [0.95, 0.45, 0.20, 1], "stripe": [1, 1, 1, 1],
+             "dressing": ["Crates"]},
+    "dusk": {"sky": [0.95, 0.52, 0.42, 1], "floor": [0.86, 0.70, 0.72, 1], "wall": [0.78, 0.60, 0.78, 1],
+             "ceiling": [0.55, 0.40, 0.60, 1], "fence": [1.0, 0.80, 0.30, 1], "stripe": [1, 0.55, 0.75, 1],
+             "dressing": ["Lamps", "Banners"]},
+    "night": {"sky": [0.05, 0.06, 0.16, 1], "floor": [0.55, 0.60, 0.80, 1], "wall": [0.34, 0.38, 0.60, 1],
+              "ceiling": [0.20, 0.22, 0.38, 1], "fence": [0.30, 1.0, 0.75, 1], "stripe": [0.4, 1, 0.9, 1],
+              "dressing": ["Lamps", "Crates"]},
+}
+SETTING_ORDER = ["morning", "noon", "dusk", "night"]
+
+
+def setting_of(n):
+    """Five levels to a setting: Lv1-5 morning, Lv6-10 noon, Lv11-15 dusk, Lv16-20 night."""
+    return SETTING_ORDER[min((n - 1) // 5, len(SETTING_ORDER) - 1)]
+
+
 def range_prefab():
-    """The indoor range: camera, floor, walls and some dressing. Nothing here takes ray casts."""
-    def block(name, pos, scale, texture, color=WHITE, mesh="cube", solid=True):
+    """The indoor range: camera, floor, walls and dressing in the colours of the morning; the
+    levels tint it to their setting. Nothing here takes ray casts. Two fences along the edges of
+    the crosshair's reach and the glass in front of the booth keep missed frisbees in reach."""
+    def block(name, pos, scale, texture, color=WHITE, mesh="cube", solid=True, rotation=None, active=True):
         obj = {"name": name, "position": pos, "scale": scale,
                "mesh": {"mesh": mesh, "texture": texture, "color": color}}
+        if rotation:
+            obj["rotation"] = rotation
         if solid:
             obj["collider"] = {"shape": "box", "size": [1, 1, 1], "raycast": False}
+        if not active:
+            obj["active"] = False
         return obj
+
+    def barrier(name, pos, scale, rotation=None):
+        """A wall of glass: it stops frisbees and draws nothing."""
+        obj = {"name": name, "position": pos, "scale": scale,
+               "collider": {"shape": "box", "size": [1, 1, 1], "raycast": False}}
+        if rotation:
+            obj["rotation"] = rotation
+        return obj
+
+    def fence(side):
+        front, back = FENCE_FRONT_Z, FENCE_BACK_Z
+        x0, x1 = side * fence_x(front), side * fence_x(back)
+        length = math.hypot(x1 - x0, back - front)
+        yaw = round(math.degrees(math.atan2(x0 - x1, front - back)), 3)
+        # Thick enough that a fast frisbee cannot pass it between two physics steps.
+        thick = 1.2
+        mid = [round((x0 + x1) / 2 + side * thick / 2, 3), None, round((front + back) / 2, 3)]
+        name = "Left" if side < 0 else "Right"
+        # The glass is pushed out by its half thickness so that its inner face is the fence line.
+        # It reaches into the floor, so a frisbee pressed into the floor does not slip under it.
+        glass = barrier(name + "Glass", [mid[0], 4, mid[2]], [thick, 12, length + 0.6], rotation=[0, yaw, 0])
+        board = block(name + "Board", [round((x0 + x1) / 2 + side * 0.1, 3), 0.3, mid[2]], [0.2, 0.6, length],
+                      "white", SETTINGS["morning"]["fence"], rotation=[0, yaw, 0], solid=False)
+        return [glass, board]
+
+    cam = {"name": "Main Camera", "tag": "MainCamera", "position": list(CAMERA), "rotation": [CAMERA_PITCH, 0, 0],
+           "camera": {"fov": FOV, "near": 0.1, "far": 120, "clear_color": SETTINGS["morning"]["sky"]}}
+    look = SETTINGS["morning"]
+    dressing = []
+    for i in range(4):
+        z = -8 - 7 * i
+        for side in (-1, 1):
+            dressing.append(block("Banner%d%s" % (i, "LR"[side > 0]), [side * 8.7, 6.5, z], [0.1, 2.2, 1.4],
+                                  "white", [[0.95, 0.35, 0.3, 1], [0.3, 0.6, 1, 1], [1, 0.8, 0.2, 1],
+                                            [0.4, 0.85, 0.5, 1]][i], solid=False))
+    crates = [block("Crate%d" % i, [side * 8.0, 0.6, z], [1.2, 1.2, 1.2], "wood", solid=False)
+              for i, (side, z) in enumerate([(-1, -7), (1, -10), (-1, -18), (1, -23), (-1, -27)])]
+    lamps = [block("Lamp%d" % i, [0, 9.4, -6 - 8 * i], [1.6, 0.15, 0.6], "white", [1, 0.97, 0.8, 1], solid=False)
+             for i in range(4)]
     return {
         "name": "Range",
         "children": [
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.7, 6.5], "rotation": [4, 0, 0],
-             "camera": {"fov": 62, "near": 0.1, "far": 120, "clear_color": [0.55, 0.75, 0.95, 1]}},
+            cam,
             {"name": "Floor", "position": [0, -0.25, -12], "scale": [18, 0.5, 44],
-             "mesh": {"mesh": "cube", "texture": "floor"},
+             "mesh": {"mesh": "cube", "texture": "floor", "color": look["floor"]},
              "collider": {"shape": "box", "size": [1, 1, 1], "raycast": False}},
-            block("BackWall", [0, 5, -34], [18, 10, 0.5], "wall"),
-            block("LeftWall", [-9, 5, -12], [0.5, 10, 44], "wall", [0.92, 0.95, 1, 1]),
-            block("RightWall", [9, 5, -12], [0.5, 10, 44], "wall", [0.92, 0.95, 1, 1]),
-            block("Ceiling", [0, 10, -12], [18, 0.5, 44], "wall", [0.8, 0.82, 0.9, 1]),
-            block("LaneStripe", [0, 0.01, -12], [0.25, 0.02, 44], "white", [1, 0.85, 0.3, 1], solid=False),
+            block("BackWall", [0, 5, -34.5], [20, 10, 1.5], "wall", look["wall"]),
+            block("LeftWall", [-9.5, 5, -12], [1.5, 10, 44], "wall", look["wall"]),
+            block("RightWall", [9.5, 5, -12], [1.5, 10, 44], "wall", look["wall"]),
+            block("Ceiling", [0, 10.75, -12], [21, 1.5, 44], "wall", look["ceiling"]),
+            block("LaneStripe", [0, 0.01, -12], [0.25, 0.02, 44], "white", look["stripe"], solid=False),
             block("Counter", [0, 0.5, 4.6], [6, 1.0, 0.8], "wood"),
-        ] + [block("Pillar%d" % i, [side * 8.2, 5, -4 - 9 * i], [0.8, 10, 0.8], "metal", [0.8, 0.85, 0.95, 1])
-             for i in range(3) for side in (-1, 1)],
+            barrier("FrontGlass", [0, 4, FENCE_FRONT_Z + 0.6], [18, 12, 1.2]),
+            barrier("Underfloor", [0, -1.5, -12], [18, 2, 44]),
+        ] + fence(-1) + fence(1)
+          + [block("Pillar%d" % i, [side * 8.2, 5, -4 - 9 * i], [0.8, 10, 0.8], "metal", [0.8, 0.85, 0.95, 1])
+             for i in range(3) for side in (-1, 1)]
+          + [{"name": "Banners", "children": dressing},
+             {"name": "Crates", "active": False, "children": crates},
+             {"name": "Lamps", "active": False, "children": lamps}],
     }
+
+
+def range_overrides(setting):
+    """The range in the colours and dressing of a setting."""
+    look = SETTINGS[setting]
+    tint = lambda color: {"mesh": {"color": color}}
+    out = {"Main Camera": {"camera": {"clear_color": look["sky"]}}, "Floor": tint(look["floor"]),
+           "BackWall": tint(look["wall"]), "LeftWall": tint(look["wall"]), "RightWall": tint(look["wall"]),
+           "Ceiling": tint(look["ceiling"]), "LaneStripe": tint(look["stripe"]),
+           "LeftBoard": tint(look["fence"]), "RightBoard": tint(look["fence"])}
+    for group_name in ("Banners", "Crates", "Lamps"):
+        out[group_name] = {"active": group_name in look["dressing"]}
+    return out
 
 
 def frisbee(name, special=False, health=2, color=None, mesh="frisbee"):
@@ -251,31 +391,106 @@ def level_plan(n):
     t = (n - 1) / 19.0
     frisbees = 10 + round(t * 20)                    # 10 .. 30
     seconds = 30 + 5 * ((n - 1) // 4)                # 30 .. 50
-    launchers = min(2 + (n - 1) // 3, 6)             # 2 .. 6
-    wait = max(1, round(3 - 2 * t))                  # 3 .. 1 s between launches
-    speed = round(82 + 58 * t)                       # launch force 82 .. 140
+    launchers = 2 + (n - 1) // 4                     # 2 .. 6
+    speed = round(80 + 40 * t)                       # launch force 80 .. 120
     tough = n >= 8
     special = n >= 5
-    return frisbees, seconds, launchers, wait, speed, tough, special
+    return frisbees, seconds, launchers, speed, tough, special
 
 
-# Launch sites: (x, y, z) along the floor sides, thrown across the hall and upwards. The portrait
-# view is narrow (about 35 degrees across), so each site stands just inside the edge of the view
-# at its distance: the player sees where the next frisbee comes from.
-SITES = [(-3.9, 0.6, -9), (3.9, 0.6, -11), (-5.2, 0.6, -16), (5.0, 0.6, -14), (-3.0, 0.6, -6), (5.8, 0.6, -19)]
+# Pacing. A launcher throws every `waitingTime` seconds (whole seconds, plus the frame on which
+# the wait is over); its first throw may be held back by starting its timer below zero. The throws
+# of all launchers together should come one after another from the third second to some seconds
+# before the end, so that a quick player ends early and nobody waits long.
+FRAME = 1.0 / 60
+FIRST_THROW = 3.1       # at most this long (and a frame or two) before the first throw
+END_MARGIN = (7.5, 10)  # the last throw this many seconds before the end
 
 
-def launcher(i, n, wait, speed, tough):
-    x, y, z = SITES[i]
+def throw_times(wait, hold, count):
+    """When a launcher throws: its timer starts at -hold and it fires once it passes `wait`."""
+    step = wait + FRAME
+    return [hold + step * (k + 1) for k in range(count)]
+
+
+def pacing(n, frisbees, seconds, launchers, special):
+    """Waits and holds for every launcher (and the special launcher last) whose throws, merged,
+    spread evenly over the level: searched over a seeded set of candidates, so it is the same
+    every run."""
+    import random
+    rng = random.Random(1000 + n)
+    last_low, last_high = seconds - END_MARGIN[1], seconds - END_MARGIN[0]
+    # The other launchers share what the first (every two or three seconds) leaves of the rate.
+    rate = (frisbees - 1) / (seconds - sum(END_MARGIN) / 2 - FIRST_THROW)
+    best, best_score = None, None
+    scale = 1.0  # nudged after every candidate whose last throw comes too early or too late
+    for _ in range(12000):
+        plan = [(rng.randint(2, 3), 0.0)]
+        if special:
+            # The golden frisbee flies once or twice, the first one in the first half of the level.
+            special_wait = rng.randint(6, max(7, seconds // 3))
+        rest = rate - 1.0 / plan[0][0] - (1.0 / special_wait if special else 0.0)
+        typical = (launchers - 1) / rest if rest > 0 else 3 * seconds
+        for i in range(1, launchers):
+            wait = min(seconds // 3, max(2, round(scale * typical * rng.uniform(0.6, 1.4))))
+            plan.append((wait, rng.randrange(0, 4 * min(wait, seconds // 4)) / 4.0))
+        if special:
+            room = seconds // 2 - special_wait
+            plan.append((special_wait, rng.randrange(0, 4 * room + 1) / 4.0 if room > 0 else 0.0))
+        throws = sorted((t, i) for i, (wait, hold) in enumerate(plan) for t in throw_times(wait, hold, frisbees))
+        throws = throws[:frisbees]
+        times = [t for t, _ in throws]
+        if times[-1] < last_low or times[-1] > last_high:
+            scale *= 1.01 if times[-1] < last_low else 0.99
+            continue
+        if times[0] > FIRST_THROW:
+            continue
+        if special and not any(i == launchers for _, i in throws):
+            continue
+        gaps = [b - a for a, b in zip(times, times[1:])]
+        if min(gaps) < 0.3:  # two throws in one moment are one target too many at once
+            continue
+        if len({i for _, i in throws}) < len(plan):
+            continue  # every launcher in the hall throws
+        mean = sum(gaps) / len(gaps)
+        score = max(gaps) + sum((g - mean) ** 2 for g in gaps) / len(gaps)
+        if best_score is None or score < best_score:
+            best, best_score = plan, score
+    if best is None:
+        raise SystemExit("no pacing found for level %d" % n)
+    return best
+
+
+def launch_sites(launchers, n):
+    """Launchers stand along the fences, sides taking turns, from near to far; later levels reach
+    further down the range."""
+    far = -14 - 8 * min(1.0, (n - 1) / 12.0)  # the furthest site: -14 .. -22
+    sites = []
+    for i in range(launchers):
+        side = -1 if i % 2 == 0 else 1
+        z = -7 + (far + 7) * (i / max(1, launchers - 1))
+        sites.append((round(side * (fence_x(z) - 1.0), 2), 0.6, round(z, 2)))
+    return sites
+
+
+def launcher(i, n, site, wait, hold, speed, tough, seconds):
+    """A launcher on a turntable: it sweeps slowly across the range as the level goes on, so its
+    frisbees fly and land each somewhere else rather than all on one spot."""
+    x, y, z = site
     side = -1 if x < 0 else 1
-    yaw = side * (70 + (i * 7 + n * 3) % 20)        # across the hall, a little away from the camera
-    pitch = 32 + (i * 5 + n) % 14
+    yaw = side * (58 + (i * 7 + n * 3) % 22)        # across the range and away from the camera
+    pitch = 30 + (i * 5 + n) % 14
+    sweep = 80.0                                     # degrees over the whole countdown
     projectile = "/Templates/ToughFrisbee" if tough and i % 2 == 1 else "/Templates/Frisbee"
-    return {"prefab": "launcher", "name": "Launcher%d" % (i + 1), "position": [x, y, z],
-            "rotation": [pitch, yaw, 0],
-            "overrides": {"": {"components": {"ShootOBJ": {"waitingTime": wait + (i % 2),
-                                                           "Speed": speed, "projectile": projectile}}},
-                          "Stand": upright_stand(pitch)}}
+    shoot = {"waitingTime": wait, "Speed": speed, "projectile": projectile}
+    if hold:
+        shoot["timer"] = -hold
+    # Turning about its up axis, a turntable's yaw grows: start half a sweep before the aim.
+    thrower = {"prefab": "launcher", "name": "Launcher", "rotation": [pitch, 0, 0],
+               "overrides": {"": {"components": {"ShootOBJ": shoot}}, "Stand": upright_stand(pitch)}}
+    return {"name": "Launcher%d" % (i + 1), "position": [x, y, z], "rotation": [0, round(yaw - sweep / 2, 2), 0],
+            "components": [{"type": "AutoRotate", "speed": round(sweep / seconds, 3)}],
+            "children": [thrower]}
 
 
 def upright_stand(pitch):
@@ -284,30 +499,35 @@ def upright_stand(pitch):
     return {"rotation": [-pitch, 0, 0], "position": [0, round(-0.55 * math.cos(a), 4), round(0.55 * math.sin(a), 4)]}
 
 
-def special_launcher(n, seconds):
-    """Launches the odd special frisbee; the golden disc on top shows one is ready."""
+def special_launcher(wait, hold):
+    """Launches the odd special frisbee down the middle; the golden disc on top shows one is ready."""
+    shoot = {"waitingTime": wait, "Speed": 95, "projectile": "/Templates/SpecialFrisbee",
+             "SpecialSpwn": True, "SpawnObj": "Ready"}
+    if hold:
+        shoot["timer"] = -hold
     return {"prefab": "launcher", "name": "SpecialLauncher", "position": [0, 0.6, -20],
             "rotation": [55, 0, 0],
-            "overrides": {"": {"components": {"ShootOBJ": {
-                "waitingTime": max(6, seconds // 3), "Speed": 95, "projectile": "/Templates/SpecialFrisbee",
-                "SpecialSpwn": True, "SpawnObj": "Ready"}}},
-                          "Ready": {"active": True}, "Stand": upright_stand(55)},
+            "overrides": {"": {"components": {"ShootOBJ": shoot}}, "Ready": {"active": True},
+                          "Stand": upright_stand(55)},
             "comment": "The golden disc on top marks the first special frisbee; nothing shows it again"}
 
 
 def level(n):
-    frisbees, seconds, launchers, wait, speed, tough, special = level_plan(n)
+    frisbees, seconds, launchers, speed, tough, special = level_plan(n)
+    plan = pacing(n, frisbees, seconds, launchers, special)
+    setting = setting_of(n)
     objects = [
-        {"prefab": "range"},
+        {"prefab": "range", "overrides": range_overrides(setting)},
         {"prefab": "templates"},
     ]
-    objects += [launcher(i, n, wait, speed, tough) for i in range(launchers)]
+    sites = launch_sites(launchers, n)
+    objects += [launcher(i, n, sites[i], plan[i][0], plan[i][1], speed, tough, seconds) for i in range(launchers)]
     if special:
-        objects.append(special_launcher(n, seconds))
+        objects.append(special_launcher(*plan[launchers]))
     objects.append({"prefab": "hud", "overrides": {"Manager": {"components": {"TimerManager": {
         "timerGAME": seconds, "SetALLfresbe": frisbees, "NamaStarLV": "StarLv%d" % n}}}}})
-    doc = {"comment": "Generated by tools/make_scenes.py: level %d, %d frisbees in %d s" % (n, frisbees, seconds),
-           "objects": objects}
+    doc = {"comment": "Generated by tools/make_scenes.py: level %d, %d frisbees in %d s, %s" % (
+        n, frisbees, seconds, setting), "objects": objects}
     return doc
 
 

@@ -1,4 +1,4 @@
-// Frames drawn by the OpenGL renderer on the real level "Lv10" while its frisbees fly, and the
+// Frames drawn by the OpenGL renderer at the busiest moment of the real levels, and the
 // time the game binary takes from its start to the first frame it shows. Run under
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/render/bench_render
 // to measure Mesa's software renderer on an X display.
@@ -11,25 +11,79 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "child_process.h"
 #include "platform/window/window.h"
+#include "shooting/destroy_in_time.h"
+#include "shooting/enemy_script.h"
 
 namespace fb {
 namespace {
 
 constexpr glm::ivec2 kScreen{480, 800};
 
-// "Lv10" four seconds in: launchers have thrown and frisbees are in the air.
+// The busiest moment of the busiest level: "Lv20" left alone until the frame with the most
+// frisbees in the hall, then three of them broken (bursts and shards), with slow motion's tint
+// and the hit flash over the HUD.
+constexpr const char* kLevel = "Lv20";
+constexpr std::size_t kBroken = 3;
+
+int busyness(Engine& engine) {
+  int count = 0;
+  engine.world().forEachObject([&](const GameObject& object) {
+    if (!object.activeInHierarchy() || object.parent().valid()) {
+      return;
+    }
+    if (object.component<EnemyScript>() || object.component<DestroyInTime>()) {
+      ++count;  // a frisbee in flight or at rest, a burst or the shards of a break
+    }
+  });
+  return count;
+}
+
 struct LevelInFlight {
   LevelInFlight() : game(GameOptions{}) {
-    game.device().requestResolution(kScreen.x, kScreen.y, false);
-    game.openFirstScene("Lv10");
-    for (int i = 0; i < 4 * 60; ++i) {
-      game.frame(1.0 / 60.0);
+    const int busiest = busiestFrame();
+    play(game, busiest);
+    Engine& engine = game.engine();
+    std::vector<ObjectId> frisbees;
+    engine.world().forEachObject([&](const GameObject& object) {
+      if (object.component<EnemyScript>() && !object.parent().valid() && object.activeInHierarchy()) {
+        frisbees.push_back(object.id());
+      }
+    });
+    for (std::size_t i = 0; i < frisbees.size() && i < kBroken; ++i) {
+      engine.object(frisbees[i])->component<EnemyScript>()->health = 0;
     }
-    game.engine().buildRenderFrame(frame);
+    game.frame(1.0 / 60.0);
+    engine.runAction(ObjectRef{engine.world().findByPath("HUD/Crosshair")}, "TouchMove", "OnSlomo");
+    engine.setActive(ObjectRef{engine.world().findByPath("HUD/FlashPanel")}, true);
+    engine.buildRenderFrame(frame);
+    busy = busyness(engine);
+  }
+
+  // Plays `frames` frames of the level from its start (all of it when negative) and answers the
+  // frame that was busiest.
+  static int play(GameSession& session, int frames) {
+    session.device().requestResolution(kScreen.x, kScreen.y, false);
+    session.openFirstScene(kLevel);
+    int busiest = 0;
+    int most = -1;
+    for (int i = 0; frames < 0 ? i < 50 * 60 : i < frames; ++i) {
+      session.frame(1.0 / 60.0);
+      if (const int now = busyness(session.engine()); now > most) {
+        most = now;
+        busiest = i + 1;
+      }
+    }
+    return busiest;
+  }
+
+  static int busiestFrame() {
+    GameSession scout{GameOptions{}};
+    return play(scout, -1);
   }
 
   int frisbees() const {
@@ -42,6 +96,7 @@ struct LevelInFlight {
 
   GameSession game;
   RenderFrame frame;
+  int busy = 0;  // frisbees and break-up effects
 };
 
 std::unique_ptr<Window> openWindow(benchmark::State& state, bool hidden) {
@@ -64,10 +119,11 @@ void report(benchmark::State& state, const LevelInFlight& level) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["meshes"] = static_cast<double>(level.frame.meshes.size());
   state.counters["frisbees"] = level.frisbees();
+  state.counters["busy"] = level.busy;
 }
 
 // The renderer's work for one frame, waited for: what the GPU (here the CPU) spends per frame.
-void BM_Lv10DrawAndFinish(benchmark::State& state) {
+void BM_BusiestDrawAndFinish(benchmark::State& state) {
   auto window = openWindow(state, true);
   if (!window) {
     return;
@@ -82,11 +138,11 @@ void BM_Lv10DrawAndFinish(benchmark::State& state) {
   }
   report(state, level);
 }
-BENCHMARK(BM_Lv10DrawAndFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusiestDrawAndFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A whole shown frame as the window loop makes it: the frame built from the scene, drawn, scaled
 // into a visible window and swapped (vsync off, so the figure is the renderer's, not the display's).
-void BM_Lv10BuildDrawPresent(benchmark::State& state) {
+void BM_BusiestBuildDrawPresent(benchmark::State& state) {
   auto window = openWindow(state, false);
   if (!window) {
     return;
@@ -104,7 +160,7 @@ void BM_Lv10BuildDrawPresent(benchmark::State& state) {
   window->renderer().finish();
   report(state, level);
 }
-BENCHMARK(BM_Lv10BuildDrawPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BusiestBuildDrawPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From starting the process to the game's first shown frame of the menu (the line it logs then),
 // with a fresh data folder each time.

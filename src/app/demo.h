@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/level_watch.h"
+
 namespace fb {
 
 class Engine;
@@ -20,9 +22,17 @@ struct LevelOutcome {
   double seconds = 0.0;  // game time until the result panel was complete
 };
 
+struct LevelPlay {
+  LevelOutcome outcome;
+  LevelReport report;
+};
+
 // Plays one shooting level with the autopilot from its first frame until its result panel is
-// complete (or a time limit passes).
-LevelOutcome playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+// complete (or a time limit passes). A finger speed of 0 is a player who never touches the screen.
+LevelPlay playLevel(GameSession& game, const std::string& scene, float fingerSpeed, int framesPerSecond);
+// The same in a game of its own with fresh progress.
+LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, std::uint64_t seed,
+                         int framesPerSecond);
 
 // The shooting level now open: whether its result panel shows every part, and what it earned.
 bool levelResultComplete(Engine& engine);
@@ -36,7 +46,8 @@ struct DemoOptions {
   float fingerSpeed = 12.0f;  // pixels per frame: a fair player, who misses a few late on
 };
 
-// Plays every level at several finger speeds and prints the share of frisbees hit.
+// Plays every level at several finger speeds and by a player who does nothing, and prints the
+// share of frisbees hit and how the level paced and kept its missed frisbees.
 int runBalancing(const DemoOptions& options, std::ostream& out);
 
 }  // namespace fb

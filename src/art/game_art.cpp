@@ -2,6 +2,7 @@
 
 #include "art/clearing_art.h"
 #include "art/clip_recipes.h"
+#include "art/level_textures.h"
 #include "art/menu_pictures.h"
 #include "art/mesh_recipes.h"
 #include "art/picture_recipes.h"
@@ -15,6 +16,7 @@ namespace {
 void registerTables() {
   AssetRecipes::add(meshRecipes());
   AssetRecipes::add(textureRecipes());
+  AssetRecipes::add(levelTextureRecipes());
   AssetRecipes::add(pictureRecipes());
   AssetRecipes::add(clearingPictureRecipes());
   AssetRecipes::add(menuPictureRecipes());

@@ -74,7 +74,8 @@ MeshData frisbee(bool special) {
   profile.push_back({0.445f, -0.01f, 0.95f, true});
   profile.push_back({0.35f, 0.0f, 0.8f, true});
   profile.push_back({0.0f, 0.012f, 0.1f, true});
-  b.lathe(profile, 36, polarUv);
+  // 24 sides: a disc is at most a few dozen pixels across, and a full hall draws thirty of them.
+  b.lathe(profile, 24, polarUv);
   MeshData mesh = b.finish();
   // The underside only ever gets the light bounced up from the floor; brighten it so a disc seen
   // from below still reads as a bright target rather than a dark blot.

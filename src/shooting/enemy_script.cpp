@@ -35,17 +35,8 @@ void EnemyScript::fixedUpdate() {
 
 void EnemyScript::breakUp() {
   broken_ = true;
-  ObjectRef effect;
-  if (Special) {
-    Point = 50;
-    effect = DieFx50;
-  } else if (timer > kQuickHitAge) {
-    Point = 5;
-    effect = DieFx5;
-  } else {
-    Point = 10;
-    effect = DieFx10;
-  }
+  Point = pointsFor(Special, timer);
+  const ObjectRef effect = Point == 50 ? DieFx50 : Point == 5 ? DieFx5 : DieFx10;
   const GameObject* whole = game().object(EnemyObj);
   const GameObject& at = whole ? *whole : object();
   const glm::vec3 position = at.position();

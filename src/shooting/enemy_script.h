@@ -26,6 +26,10 @@ class EnemyScript : public ComponentOf<EnemyScript> {
 
   // Hit within this age: 10 points, later 5.
   static constexpr float kQuickHitAge = 1.2f;
+  // The points of a break at this age: 50 for a special frisbee, else 10 or 5.
+  static std::int32_t pointsFor(bool special, float age) {
+    return special ? 50 : age > kQuickHitAge ? 5 : 10;
+  }
 
  private:
   void breakUp();

@@ -9,13 +9,16 @@
 #include "shooting/face_camera.h"
 #include "shooting/fixd_scale.h"
 #include "shooting/gun_manager.h"
+#include "shooting/hit_points.h"
 #include "shooting/instansiate_obj.h"
 #include "shooting/limit_move.h"
 #include "shooting/point.h"
 #include "shooting/score_show.h"
 #include "shooting/shoot_obj.h"
+#include "shooting/slow_motion_gauge.h"
 #include "shooting/timer_manager.h"
 #include "shooting/touch_move.h"
+#include "shooting/tough_look.h"
 #include "shooting/umprtin.h"
 #include "shooting/vcon.h"
 
@@ -39,6 +42,9 @@ void registerShootingComponents(ComponentRegistry& registry) {
   registry.add(Point::describe());
   registry.add(Vcon::describe());
   registry.add(umprtin::describe());
+  registry.add(SlowMotionGauge::describe());
+  registry.add(HitPoints::describe());
+  registry.add(ToughLook::describe());
 }
 
 }  // namespace fb

@@ -331,8 +331,8 @@ TEST_P(DesktopSizeTest, ThePointerEntersALevelDragsTheCrosshairAndSlowsTime) {
   EXPECT_LT(normalPicture.count(before, {20, 20}, isRed), 10) << "and no longer where it was";
   EXPECT_GT(normalPicture.count({88, 764}, {30, 20}, isWhite), 20)
       << "the countdown is written in the top bar";
-  EXPECT_GT(normalPicture.count({50, 782}, {45, 12}, isGreen), 10)
-      << "F3 shows the frame rate at the top left";
+  EXPECT_GT(normalPicture.count({50, 18}, {45, 12}, isGreen), 10)
+      << "F3 shows the frame rate at the bottom left, clear of the timer";
   EXPECT_GT(normalPicture.count(slowButton, {40, 40}, isBlue), 500) << "the slow-motion button is drawn";
   EXPECT_LT(slowPicture.count(slowButton, {30, 30}, isBlue), 200) << "and gone while slow motion runs";
   const glm::vec3 edgeNormal = normalPicture.mean({12, 400}, {12, 300});

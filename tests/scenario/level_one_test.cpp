@@ -51,7 +51,8 @@ TEST_F(LevelOne, EveryFrisbeeHitIsExcellentAndTheResultIsRevealedPartByPart) {
   EXPECT_EQ(counters["TimerManager.Allfresbe"], 0.0);
   EXPECT_TRUE(counters["TouchMove.end"].get<bool>());
   EXPECT_TRUE(game.shownWith("EnemyScript").empty()) << "a launched frisbee is still flying";
-  EXPECT_FALSE(game.active("HUD/Timer"));
+  EXPECT_FALSE(game.active("HUD/Timer/Clock")) << "the clock's digits go at the end";
+  EXPECT_TRUE(game.active("HUD/Timer")) << "the timer's icon keeps its place";
 
   // Each part appears one second after the one before; the way back opens only at the end.
   const char* parts[] = {"HUD/ResultPanel/FrisbeeRow", "HUD/ResultPanel/CoinRow", "HUD/ResultPanel/Stars",
@@ -94,10 +95,10 @@ TEST_F(LevelOne, LeftAloneItRunsOutOfTimeAsFine) {
 
   // The label counts whole seconds cut toward zero: 29 from the first fixed step on.
   while (manager("timerGAME").get<double>() == 30.0) {
-    EXPECT_EQ(game.text("HUD/Timer/Seconds"), "30");
+    EXPECT_EQ(game.text("HUD/Timer/Clock/Seconds"), "30");
     game.frames(1);
   }
-  EXPECT_EQ(game.text("HUD/Timer/Seconds"), "29");
+  EXPECT_EQ(game.text("HUD/Timer/Clock/Seconds"), "29");
 
   const double started = now();
   while (!game.active(kPanel) && now() - started < 31.0) {
@@ -105,10 +106,11 @@ TEST_F(LevelOne, LeftAloneItRunsOutOfTimeAsFine) {
   }
   ASSERT_TRUE(game.active(kPanel));
   EXPECT_NEAR(now() - started, 30.0, 0.05);
-  EXPECT_FALSE(game.active("HUD/Timer"));
+  EXPECT_FALSE(game.active("HUD/Timer/Clock")) << "the clock's digits go at the end";
+  EXPECT_TRUE(game.active("HUD/Timer")) << "the timer's icon keeps its place";
 
   game.cmd({{"cmd", "run"}, {"seconds", 1.5}});
-  EXPECT_LT(std::stoi(game.text("HUD/Timer/Seconds")), 0);
+  EXPECT_LT(std::stoi(game.text("HUD/Timer/Clock/Seconds")), 0);
   EXPECT_EQ(game.text("HUD/ResultPanel/Praise"), "FINE");
   EXPECT_EQ(manager("GetCoin"), 50);
   EXPECT_EQ(game.stored("Coin"), 50);

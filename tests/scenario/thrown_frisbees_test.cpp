@@ -20,7 +20,8 @@ class ThrownFrisbees : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(game_.openFirstScene("Lv1"), "");
-    launcher_ = engine().world().get(engine().world().findByPath("Launcher1"));
+    launcher_ = engine().world().get(
+        engine().world().findByPath("Launcher1/Launcher"));  // the launcher on its turntable
     ASSERT_NE(launcher_, nullptr);
   }
 

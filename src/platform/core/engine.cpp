@@ -272,6 +272,17 @@ GameObject* Engine::mainCamera() const {
   return findMainCamera(world_);
 }
 
+std::vector<ObjectId> Engine::shownRoots() const {
+  std::vector<ObjectId> shown;
+  for (ObjectId root : world_.roots()) {
+    const GameObject* object = world_.get(root);
+    if (object && object->activeInHierarchy()) {
+      shown.push_back(root);
+    }
+  }
+  return shown;
+}
+
 std::optional<ObjectId> Engine::raycastFromCamera(glm::vec2 screenPoint) {
   const GameObject* camera = mainCamera();
   if (!camera) {

@@ -85,6 +85,7 @@ class Engine final : public Game {
   void destroy(ObjectRef ref) override;
   void destroyAfter(ObjectRef ref, double scaledSeconds) override;
   void keepAcrossScenes(ObjectRef ref) override;
+  std::vector<ObjectId> shownRoots() const override;
   ObjectRef findShown(std::string_view name) const override {
     return ObjectRef{world_.findShownByName(name)};
   }

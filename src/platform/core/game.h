@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/asset_ref.h"
 #include "platform/core/game_object.h"
@@ -64,6 +65,8 @@ class Game {
   void hide(ObjectRef ref) { setActive(ref, false); }
   virtual bool shown(ObjectRef ref) const = 0;
   virtual ObjectRef findShown(std::string_view name) const = 0;
+  // Every shown object at the scene root, where copies of templates are made.
+  virtual std::vector<ObjectId> shownRoots() const = 0;
   // A copy of the template and its subtree at the scene root, with the given world pose;
   // references inside the template point to the copy's own parts. Empty if the template is gone.
   virtual ObjectRef instantiate(ObjectRef templateRef, glm::vec3 position, glm::quat rotation) = 0;

@@ -333,13 +333,13 @@ void GlRenderer::State::addElement(const UiDraw& e) {
 }
 
 void GlRenderer::State::addFps(float framesPerSecond) {
-  const glm::ivec2 size = target.size();
   std::snprintf(fpsText, sizeof fpsText, "%.0f FPS", std::isfinite(framesPerSecond) ? framesPerSecond : 0.0f);
   UiDraw style;
   style.fontSize = 16.0f;
   style.align = TextAlign::Left;
-  const glm::vec2 lo{6.0f, static_cast<float>(size.y) - 30.0f};
-  const glm::vec2 hi{96.0f, static_cast<float>(size.y) - 6.0f};
+  // The bottom left corner: the top holds the levels' timer and the menus' header.
+  const glm::vec2 lo{6.0f, 6.0f};
+  const glm::vec2 hi{96.0f, 30.0f};
   ui.quad(assets.white().id, lo, hi, {0, 0}, {1, 1}, {0.0f, 0.0f, 0.0f, 0.55f});
   addText(fpsText, style, lo + glm::vec2(8.0f, 0.0f), hi, {0.6f, 1.0f, 0.6f, 1.0f});
 }

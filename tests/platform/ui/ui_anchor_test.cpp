@@ -119,7 +119,7 @@ TEST(WideLevel, TheHudFollowsTheScreenAndTapsFollowTheHud) {
   EXPECT_EQ(rect("HUD/TopBar").size.x, 480.0f);
   EXPECT_EQ(rect("HUD/Score").center.x, 410.0f);
   EXPECT_EQ(rect("HUD/TimeSlow").center.x, 414.0f);
-  EXPECT_EQ(rect("HUD/Timer/Seconds").center.x, 88.0f);
+  EXPECT_EQ(rect("HUD/Timer/Clock/Seconds").center.x, 88.0f);
   EXPECT_EQ(rect("HUD/Crosshair").center.x, 240.0f);
   EXPECT_EQ(rect("HUD/ResultPanel/Dim").size, glm::vec2(480, 800));
   EXPECT_EQ(rect("HUD/ResultPanel/BackButton").center.x, 240.0f);
