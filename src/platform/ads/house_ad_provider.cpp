@@ -11,11 +11,17 @@ HouseAdProvider::HouseAdProvider(AdEventQueue& queue, HouseAdAnswer answer, Hous
     : queue_(queue), clock_(clock), answer_(std::move(answer)) {}
 
 HouseAdProvider::~HouseAdProvider() {
+  stop();
+}
+
+void HouseAdProvider::stop() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
+    pending_.clear();
   }
   wake_.notify_all();
+  answered_.notify_all();
   if (worker_.joinable()) {
     worker_.join();
   }
@@ -24,6 +30,9 @@ HouseAdProvider::~HouseAdProvider() {
 void HouseAdProvider::load(AdLoad request) {
   {
     std::lock_guard lock(mutex_);
+    if (stop_) {
+      return;  // shut down: nobody is left to hear the answer
+    }
     ensureWorker();
     Pending pending{std::move(request), nowLocked() + answer_.latency, answer_.fill, answer_.message};
     // Equal answer times keep the order of the loads.
@@ -40,7 +49,7 @@ void HouseAdProvider::advanceTo(double seconds) {
   }
   std::unique_lock lock(mutex_);
   gameNow_ = std::max(gameNow_, seconds);
-  if (!frontDueLocked()) {
+  if (stop_ || !frontDueLocked()) {
     return;
   }
   wake_.notify_all();
