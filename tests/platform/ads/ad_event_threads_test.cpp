@@ -159,15 +159,16 @@ TEST(AdEventThreads, AtShutdownQueuedEventsAreDroppedUnheardAndLaterPostsRefused
       postOne(perPoster);  // surely late
     });
   }
-  double time = 0.0;
+  // The clock stands still until the shutdown, however many frames the posters take.
   while (pastHalf.load() < kPosters) {
-    platform.frame(time += 0.016, 0.016);
+    platform.frame(0.0, 0.0);
   }
   platform.shutdown();
   shutDown = true;
   shutDownSeen.store(true);
+  double time = 0.0;
   for (int frame = 0; frame < 100; ++frame) {
-    platform.frame(time += 0.016, 0.016);
+    platform.frame(time += 10.0, 10.0);
   }
   for (std::thread& poster : posters) {
     poster.join();
