@@ -40,7 +40,9 @@ class SoakWatch {
     Engine& engine = game.engine();
     const double now = engine.unscaledTime();
     followScene(engine.sceneName());
-    if (framesInScene_ == 1 && (scene_ == "Menu" || scene_ == "Loading")) {
+    // Only at the full time scale: slowed time (a clearing level's end leaves it at 0.2) keeps
+    // timed sequences alive longer, and their count with them.
+    if (framesInScene_ == 1 && engine.timeScale() == 1.0f && (scene_ == "Menu" || scene_ == "Loading")) {
       note(scene_ == "Menu" ? result_.menu : result_.loading,
            {engine.world().objectCount(), engine.world().componentEntries().size(), engine.sequencesAlive(),
             now});

@@ -37,7 +37,8 @@ struct SoakOptions {
   std::function<void(GameSession&)> afterFrame;
 };
 
-// What the engine holds, taken in a scene's second frame (its set-ups done).
+// What the engine holds, taken in a scene's second frame (its set-ups done) at the full time
+// scale.
 struct EngineCounts {
   std::size_t objects = 0;
   std::size_t components = 0;
@@ -50,7 +51,7 @@ struct SceneCounts {
   EngineCounts first;
   EngineCounts warm;
   EngineCounts last;
-  int visits = 0;
+  int visits = 0;  // counted ones
 };
 
 struct SoakResult {

@@ -1,6 +1,6 @@
-// The soak at its CI size: the career autopilot over the real scenes for 15 minutes of game time
-// (the warm-up takes every level once, about nine of them), resident memory and the engine's
-// counts watched. By hand, an hour: frisbee --headless --soak 3600. And the soak finds a leak
+// The soak at its CI size: the career autopilot over the real scenes for 25 minutes of game time
+// (the warm-up takes every shooting level once, some 10 to 18 minutes), resident memory and the
+// engine's counts watched. By hand, an hour: frisbee --headless --soak 3600. And the soak finds a leak
 // planted on purpose, of objects kept across scenes and of memory.
 
 #include "app/soak.h"
@@ -17,7 +17,7 @@
 namespace fb {
 namespace {
 
-constexpr double kCiGameSeconds = 900.0;
+constexpr double kCiGameSeconds = 1500.0;
 
 SoakOptions ciSoak() {
   SoakOptions options;
@@ -40,7 +40,7 @@ std::function<void(GameSession&)> atEveryLoading(std::function<void(GameSession&
   };
 }
 
-TEST(Soak, FifteenMinutesOfCareerHoldMemoryAndCounts) {
+TEST(Soak, TwentyFiveMinutesOfCareerHoldMemoryAndCounts) {
   test_support::resetClassWideState();
   std::ostringstream out;
   const int status = runSoak(ciSoak(), out);
