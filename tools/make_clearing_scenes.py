@@ -9,7 +9,9 @@ them with `frisbee --check-scenes`.
 A clearing level is a culture under the microscope: viruses drift over it, ripen and split in
 two; a touch bursts one (tough ones take two). Coins turn up now and then, and in some plays a
 vial that doubles the level's EXP. The manager (LVmanager) runs the countdown and the end.
-Screen-space positions are game pixels of the 420 x 800 portrait screen, origin bottom left.
+Screen-space positions are game pixels of the 420 x 800 portrait screen, origin bottom left; on the
+wider 480 x 800 screen the backgrounds and bars stretch, the counters keep to their edges and the
+field, the views and the panels keep to the middle (the `anchor` of each element).
 """
 
 import json
@@ -17,7 +19,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from make_scenes import GOLD, INK, ROOT, WHITE, W, H, button, image, label, write  # noqa: E402
+from make_scenes import (CENTRE, GOLD, INK, ROOT, STRETCH, WHITE, W, H, button, group, image, label,  # noqa: E402
+                         write)
 
 LEVELS = 12
 TEAL = [0.03, 0.16, 0.2, 1]
@@ -53,10 +56,14 @@ def music(name, clip, children):
             "children": children}
 
 
-def counter(name, x, y, picture, text, width=90):
-    return {"name": name, "position": [x, y, 0], "children": [
+TOP = ("centre", "top")
+BOTTOM = ("centre", "bottom")
+
+
+def counter(name, x, y, picture, text, anchor, width=90):
+    return group(name, (x, y), (width + 40, 48), anchor, [
         image("Icon", (-24, 0), (40, 40), picture=picture),
-        label("Count", (26 + width / 2 - 40, 0), text, size=32, box=(width, 44), align="left")]}
+        label("Count", (26 + width / 2 - 40, 0), text, size=32, box=(width, 44), align="left")])
 
 
 def virus(i):
@@ -76,7 +83,8 @@ def pickup(name, picture, size, **fields):
 
 def play_view(plan):
     top = 764
-    field = {"name": "Field",
+    # The field keeps to the middle of a wider screen; its viruses drift where the design says.
+    field = {"name": "Field", "ui": {"size": [W, H], "anchor": list(CENTRE)},
              "children": [virus(i) for i in range(1, plan["MaxOnField"] + 1)] + [
                  pickup("Coin1", "icon_coin", 60, Coins=5, LifeTime=4, Radius=36, PickSound="coin"),
                  pickup("Coin2", "icon_coin", 60, Coins=5, LifeTime=4, Radius=36, PickSound="coin"),
@@ -90,30 +98,32 @@ def play_view(plan):
                  {"type": "TouchField", "Nest": "Player/Field"}]}
     return {"name": "Player", "active": False, "children": [
         {"name": "Camera", "tag": "MainCamera", "camera": {"clear_color": TEAL}},
-        image("Culture", (W / 2, H / 2), (W, H), picture="clearing_culture"),
+        image("Culture", (W / 2, H / 2), (W, H), picture="clearing_culture", anchor=STRETCH),
         field,
-        image("TopBar", (W / 2, top), (W, 72), picture="panel_dark", color=[1, 1, 1, 0.92]),
-        counter("Timer", 56, top, "icon_timer", str(plan["Timer"])),
-        counter("Viruses", 186, top, "clearing_virus", str(plan["AllVirus"])),
-        counter("Coins", 320, top, "icon_coin", "0"),
-        {"name": "CoinFx", "active": False, "position": [330, 712, 0], "children": [
+        image("TopBar", (W / 2, top), (W, 72), picture="panel_dark", color=[1, 1, 1, 0.92],
+              anchor=("stretch", "top")),
+        counter("Timer", 56, top, "icon_timer", str(plan["Timer"]), ("left", "top")),
+        counter("Viruses", 186, top, "clearing_virus", str(plan["AllVirus"]), TOP),
+        counter("Coins", 320, top, "icon_coin", "0", ("right", "top")),
+        group("CoinFx", (330, 712), (100, 40), ("right", "top"), [
             image("Icon", (-18, 0), (34, 34), picture="icon_coin"),
-            label("Plus", (22, 0), "+5", size=28, color=GOLD, box=(60, 36), align="left")]},
-        {"name": "ExpBadge", "active": False, "position": [W / 2, 48, 0], "children": [
+            label("Plus", (22, 0), "+5", size=28, color=GOLD, box=(60, 36), align="left")], active=False),
+        group("ExpBadge", (W / 2, 48), (200, 52), BOTTOM, [
             image("Back", (0, 0), (200, 52), picture="panel_dark"),
             image("Icon", (-70, 0), (44, 44), picture="clearing_vial"),
-            label("Text", (16, 0), "EXP x2", size=28, color=[0.55, 0.95, 1, 1], box=(140, 40))]},
+            label("Text", (16, 0), "EXP x2", size=28, color=[0.55, 0.95, 1, 1], box=(140, 40))], active=False),
     ]}
 
 
 def opening(n, plan):
     return music("MusicOp", "music_play", [
-        label("Title", (W / 2, 610), "LEVEL %d" % n, size=60, color=GOLD, box=(360, 80)),
-        image("Germ", (W / 2, 450), (170, 170), picture="clearing_virus"),
-        label("Goal", (W / 2, 300), "Clear %d viruses" % plan["AllVirus"], size=36, box=(380, 50)),
+        label("Title", (W / 2, 610), "LEVEL %d" % n, size=60, color=GOLD, box=(360, 80), anchor=CENTRE),
+        image("Germ", (W / 2, 450), (170, 170), picture="clearing_virus", anchor=CENTRE),
+        label("Goal", (W / 2, 300), "Clear %d viruses" % plan["AllVirus"], size=36, box=(380, 50), anchor=CENTRE),
         label("Time", (W / 2, 250), "in %d seconds" % plan["Timer"], size=30, color=[1, 1, 1, 0.85],
-              box=(380, 44)),
-        label("Hint", (W / 2, 150), "Tap them before they split!", size=26, color=GREEN, box=(400, 40)),
+              box=(380, 44), anchor=CENTRE),
+        label("Hint", (W / 2, 150), "Tap them before they split!", size=26, color=GREEN, box=(400, 40),
+              anchor=CENTRE),
     ])
 
 
@@ -121,33 +131,34 @@ def closing_view():
     stars = []
     for i, x in enumerate((120, 210, 300)):
         stars.append(image("Slot%d" % (i + 1), (x, 455 + (10 if i == 1 else 0)), (88, 88),
-                           picture="clearing_star_empty"))
+                           picture="clearing_star_empty", anchor=CENTRE))
     for i, x in enumerate((120, 210, 300)):
         stars.append(image("Star%d" % (i + 1), (x, 455 + (10 if i == 1 else 0)), (96, 96), picture="clearing_star",
-                           active=False))
+                           active=False, anchor=CENTRE))
     return music("MusicSlose", "music_menu", [
-        label("Caption", (W / 2, 640), "CLEARED", size=26, color=[1, 1, 1, 0.8], box=(300, 36)),
-        label("Percent", (W / 2, 590), "0%", size=64, color=WHITE, box=(300, 80)),
+        label("Caption", (W / 2, 640), "CLEARED", size=26, color=[1, 1, 1, 0.8], box=(300, 36), anchor=CENTRE),
+        label("Percent", (W / 2, 590), "0%", size=64, color=WHITE, box=(300, 80), anchor=CENTRE),
         {"name": "Bar", "position": [W / 2, 535, 0],
-         "ui": {"size": [300, 26], "image": {"picture": "white", "color": [0.05, 0.1, 0.16, 0.85]},
+         "ui": {"size": [300, 26], "anchor": list(CENTRE),
+                "image": {"picture": "white", "color": [0.05, 0.1, 0.16, 0.85]},
                 "bar": {"fill": 0, "fill_color": [0.45, 0.95, 0.35, 1]}}},
     ] + stars + [
-        label("Perfect", (W / 2, 380), "PERFECT!", size=44, color=GOLD, box=(320, 60), active=False),
+        label("Perfect", (W / 2, 380), "PERFECT!", size=44, color=GOLD, box=(320, 60), active=False, anchor=CENTRE),
     ])
 
 
 def score_panel():
-    return {"name": "PanelScore", "active": False, "position": [W / 2, 250, 0], "children": [
+    return group("PanelScore", (W / 2, 250), (340, 150), CENTRE, active=False, children=[
         image("Card", (0, 0), (340, 150), picture="panel"),
         image("CoinIcon", (-110, 32), (44, 44), picture="icon_coin"),
         label("Coins", (10, 32), "0", size=38, color=PANEL_INK, box=(180, 48), align="left"),
         image("ExpIcon", (-110, -34), (44, 44), picture="clearing_vial"),
         label("Exp", (10, -34), "0EXP", size=38, color=PANEL_INK, box=(180, 48), align="left"),
-    ]}
+    ])
 
 
 def double_notice():
-    return {"name": "DoubleExp", "active": False, "position": [W / 2, 150, 0], "children": [
+    return group("DoubleExp", (W / 2, 150), (360, 60), CENTRE, active=False, children=[
         image("Back", (0, 0), (360, 60), picture="panel_dark"),
         image("Icon", (-150, 0), (44, 44), picture="clearing_vial"),
         label("Title", (-78, 0), "DOUBLE", size=24, color=[0.55, 0.95, 1, 1], box=(100, 36)),
@@ -155,7 +166,7 @@ def double_notice():
         label("Arrow", (42, 0), ">", size=26, box=(20, 36)),
         label("Doubled", (88, 0), "0", size=32, color=GOLD, box=(80, 40)),
         button("Close", (152, 0), (40, 40), "Manager", "LVmanager", "CloseNOTIv", caption="x",
-               picture="button_round", caption_size=22)]}
+               picture="button_round", caption_size=22)])
 
 
 def back_button(n):
@@ -169,7 +180,8 @@ def back_button(n):
         components.append({"type": "UnlockByStars", "Manager": "Manager", "Button": "BtnBack", "StarsNeeded": 1})
         on_click.insert(0, {"target": "BtnBack", "component": "UnlockByStars", "action": "CheckStars"})
     return {"name": "BtnBack", "active": False, "position": [W / 2, 64, 0],
-            "ui": {"size": [220, 64], "image": {"picture": "button"}, "button": {"on_click": on_click}},
+            "ui": {"size": [220, 64], "anchor": list(BOTTOM), "image": {"picture": "button"},
+                   "button": {"on_click": on_click}},
             "audio": {"clip": "click"}, "components": components,
             "children": [label("Caption", (0, 0), "LEVELS", size=28, box=(220, 64))]}
 
@@ -188,13 +200,14 @@ def level(n):
                "OrilEXPUI": "DoubleExp/Original", "DobelEXPUI": "DoubleExp/Doubled", "DobelEXPNOTIV": "DoubleExp"}
     objects = [
         {"name": "CamOP", "active": False, "tag": "MainCamera", "camera": {"clear_color": TEAL},
-         "children": [image("Backdrop", (W / 2, H / 2), (W, H), picture="clearing_culture", color=[0.55, 0.6, 0.7, 1])]},
+         "children": [image("Backdrop", (W / 2, H / 2), (W, H), picture="clearing_culture", color=[0.55, 0.6, 0.7, 1],
+                            anchor=STRETCH)]},
         play_view(plan),
         opening(n, plan),
         closing_view(),
-        {"name": "CrosF", "active": False, "position": [W / 2, 700, 0], "children": [
+        group("CrosF", (W / 2, 700), (340, 84), CENTRE, [
             image("Ribbon", (0, 0), (340, 84), picture="panel_dark"),
-            label("Text", (0, 0), "FINISH!", size=48, color=GOLD, box=(320, 70))]},
+            label("Text", (0, 0), "FINISH!", size=48, color=GOLD, box=(320, 70))], active=False),
         score_panel(),
         double_notice(),
         back_button(n),
@@ -210,7 +223,7 @@ def level_select():
     for n in range(1, LEVELS + 1):
         row, col = (n - 1) // 3, (n - 1) % 3
         buttons.append(button("Level%d" % n, (90 + col * 120, 580 - row * 128), (92, 92), "Select", "LvSelect",
-                              "lV%d" % n, caption=str(n), picture="button_round", caption_size=36))
+                              "lV%d" % n, caption=str(n), picture="button_round", caption_size=36, anchor=CENTRE))
     select = {"type": "LvSelect"}
     select.update({"BtnLv%d" % n: "Levels/Level%d" % n for n in range(1, LEVELS + 1)})
     stars = {"type": "SavedStars", "KeyPrefix": "StarSaveLv"}
@@ -218,17 +231,19 @@ def level_select():
     stars.update({"Picture%d" % k: "star%d" % k for k in range(4)})
     for n in range(1, LEVELS + 1):
         row, col = (n - 1) // 3, (n - 1) % 3
-        buttons.append(image("Stars%d" % n, (90 + col * 120, 580 - row * 128 - 58), (84, 30), picture="star0"))
+        buttons.append(image("Stars%d" % n, (90 + col * 120, 580 - row * 128 - 58), (84, 30), picture="star0",
+                             anchor=CENTRE))
     return {"comment": "Generated by tools/make_clearing_scenes.py: the clearing levels' select screen",
             "objects": [
                 {"name": "Main Camera", "tag": "MainCamera", "camera": {"clear_color": TEAL}},
-                image("Background", (W / 2, H / 2), (W, H), picture="clearing_culture"),
-                image("Germ", (56, 712), (76, 76), picture="clearing_virus"),
-                label("Title", (W / 2 + 36, 712), "VIRUS LAB", size=48, color=GOLD, box=(300, 64)),
+                image("Background", (W / 2, H / 2), (W, H), picture="clearing_culture", anchor=STRETCH),
+                image("Germ", (56, 712), (76, 76), picture="clearing_virus", anchor=TOP),
+                label("Title", (W / 2 + 36, 712), "VIRUS LAB", size=48, color=GOLD, box=(300, 64), anchor=TOP),
                 label("Hint", (W / 2, 650), "A star opens the next level", size=22, color=[1, 1, 1, 0.8],
-                      box=(400, 30)),
+                      box=(400, 30), anchor=TOP),
                 {"name": "Levels", "children": buttons},
-                button("MenuButton", (W / 2, 62), (220, 64), "Select", "LvSelect", "KeMenu", caption="MENU"),
+                button("MenuButton", (W / 2, 62), (220, 64), "Select", "LvSelect", "KeMenu", caption="MENU",
+                       anchor=BOTTOM),
                 {"name": "Select", "components": [select, stars]},
             ]}
 

@@ -44,7 +44,9 @@ class Session:
             if virus["ui"]["picture"] != "clearing_splat" and (best is None or virus["scale"][0] > best["scale"][0]):
                 best = virus
         if best:
-            self.ask(cmd="touch", phase="began", x=best["position"][0], y=best["position"][1])
+            # Where it is drawn: the field keeps to the middle of a wider screen.
+            x, y = self.ask(cmd="screen_point", path=best["path"])["point"]
+            self.ask(cmd="touch", phase="began", x=x, y=y)
 
 
 def main():

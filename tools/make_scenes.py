@@ -188,7 +188,11 @@ def frisbee(name, special=False, health=2, color=None, mesh="frisbee"):
             "components": [{"type": "AutoRotate", "speed": 900}]}
     return {
         "name": name, "tag": "Enemy",
-        "collider": {"shape": "cylinder", "size": [0.32, 0.22, 0]},
+        # The body is the disc as drawn (the mesh's rim, 1 m across, times the Disc's scale); rays
+        # aim at a volume of their own, so aiming does not depend on the drawn size. Thrown
+        # frisbees start inside one another at their launcher and pass through one another.
+        "collider": {"shape": "cylinder", "size": [0.85, 0.1275, 0], "center": [0, -0.0128, 0],
+                     "aim": {"size": [0.32, 0.22, 0], "center": [0, 0, 0]}, "group": "frisbees"},
         "rigidbody": {"mass": 0.175, "drag": 0.05, "angular_drag": 0.5, "friction": 0.6, "restitution": 0.2},
         "components": [{"type": "EnemyScript", "health": health, "EnemyObj": name, "Special": special,
                         "DieFx5": "Burst5", "DieFx10": "Burst10", "DieFx50": "Burst50", "PecahanOBj": "Shards"}],
@@ -446,27 +450,49 @@ def roulette():
 
 
 def reward_panel():
-    """Shown while a watched video's coins are owed (MANAGER.RewardsON); its button claims them."""
+    """The claim card of a watched video: shown while its reward waits (Rewards.RewardsON). The claim
+    asks the menu for the coins, then closes the offer (TUTUPon)."""
+    claim = button("Claim", (0, -105), (200, 70), "Manager", "MANAGER", "RewardsCoins", caption="CLAIM",
+                   anchor=CENTRE, color=[0.6, 1.0, 0.6, 1])
+    claim["ui"]["button"]["on_click"].append({"target": "Adverts", "component": "IklanTombolVideo", "action": "TUTUPon"})
     content = [
-        image("Card", (0, 10), (340, 330), picture="menu_card", anchor=CENTRE),
-        image("Glow", (0, 70), (220, 220), picture="menu_rays", anchor=CENTRE),
-        image("Prize", (0, 70), (130, 130), picture="prize", anchor=CENTRE),
-        label("Title", (0, 150), "REWARD", size=34, color=INK, box=(300, 44), anchor=CENTRE),
-        label("RWtext1", (0, -20), "Thanks for watching!", size=24, color=INK, box=(320, 34),
+        image("Card", (0, 10), (360, 400), picture="menu_card", anchor=CENTRE),
+        image("Glow", (0, 70), (210, 210), picture="menu_rays", anchor=CENTRE),
+        image("Prize", (0, 70), (120, 120), picture="prize", anchor=CENTRE),
+        label("Title", (0, 150), "REWARD", size=32, color=INK, box=(300, 44), anchor=CENTRE),
+        label("Earned", (0, -8), "You earned 100 coins!", size=23, color=INK, box=(300, 34), anchor=CENTRE),
+        label("RWtext1", (0, -42), "Thanks for watching", size=18, color=[0.35, 0.4, 0.55, 1], box=(300, 28),
               anchor=CENTRE),
-        label("RWtext2", (0, -20), "+100 COINS", size=32, color=[0.95, 0.55, 0.05, 1], box=(320, 40),
-              anchor=CENTRE, active=False),
-        button("Claim", (0, -95), (200, 70), "Manager", "MANAGER", "RewardsCoins", caption="CLAIM", anchor=CENTRE,
-               color=[0.6, 1.0, 0.6, 1]),
+        claim,
     ]
     return overlay("RewardPanel", content)
+
+
+def reward_toast():
+    """The menu's own reward panel (MANAGER.RewardsPanel): a small toast while the claimed coins
+    are on their way."""
+    return image("RewardToast", (W / 2, 560), (300, 76), picture="panel_dark", anchor=("centre", "top"),
+                 active=False, children=[
+                     image("Coin", (-106, 0), (48, 48), picture="icon_coin"),
+                     label("RWtext2", (24, 0), "+100 COINS", size=30, color=GOLD, box=(200, 44), active=False)])
+
+
+def video_offer():
+    """The rewarded-video button, at the end of the title row: shown once a video is ready."""
+    offer = button("VideoButton", (W - 40, 638), (64, 56), "Adverts", "IklanTombolVideo", "ShowRewardsVideo",
+                   picture="button_round", anchor=("right", "top"), active=False, audio={"clip": "click"},
+                   children=[image("Icon", (0, 8), (30, 30), picture="icon_coin"),
+                             label("Caption", (0, -16), "+100", size=15, box=(60, 20))])
+    return [offer, {"name": "Adverts", "components": [
+        {"type": "IklanTombolVideo", "TombolIKLAN": "VideoButton"},
+        {"type": "Rewards", "RewardsOBJ": "RewardPanel"}]}]
 
 
 def menu():
     manager = {"type": "MANAGER", "CoinUI": "Header/CoinPill/Coins", "StarUI": "Header/StarPill/Stars",
                "str0": "star0", "str1": "star1", "str2": "star2", "str3": "star3",
                "UIGun": "Header/GunPill/Gun", "GUNlvUI": "Header/GunPill/Number",
-               "RewardsPanel": "RewardPanel", "RWtext1": "RewardPanel/RWtext1", "RWtext2": "RewardPanel/RWtext2",
+               "RewardsPanel": "RewardToast", "RWtext1": "RewardPanel/RWtext1", "RWtext2": "RewardToast/RWtext2",
                "BONUS": "BONUS"}
     for n in range(1, 21):
         manager["STAR%d" % n] = "Levels/Level%d/Stars" % n
@@ -489,6 +515,8 @@ def menu():
                 level_tiles(),
                 nav_bar(),
                 notices(),
+                reward_toast(),
+            ] + video_offer() + [
                 reward_panel(),
                 roulette(),
                 {"name": "Manager", "components": [manager, {
@@ -498,7 +526,7 @@ def menu():
 
 
 def logo_scene():
-    return {"comment": "Generated by tools/make_scenes.py: the first scene (build 0): no music, no banner",
+    return {"comment": "Generated by tools/make_scenes.py: the first scene (build 0): no music, no banner; it makes the services",
             "objects": [
                 camera(),
                 backdrop(),
@@ -506,7 +534,7 @@ def logo_scene():
                 image("Logo", (W / 2, 460), (400, 200), picture="logo", anchor=CENTRE),
                 label("Tagline", (W / 2, 330), "drag, aim, break every disc", size=22, color=PALE, box=(360, 32),
                       anchor=CENTRE),
-                {"name": "Services", "comment": "the objects that live across scene changes are made here, once a run"},
+                {"prefab": "services", "comment": "music, connection check, banner and full-screen advert: made here, once a run, they serve every later scene"},
                 {"name": "Opener", "components": [{"type": "LoadInTime", "NamaLevel": "Menu", "Time": 3}]},
             ]}
 

@@ -26,6 +26,7 @@ ColliderDef frisbeeCollider() {
   ColliderDef def;
   def.shape = ColliderShape::Cylinder;
   def.size = {0.135f, 0.025f, 0.0f};
+  def.group = "frisbees";  // thrown discs pass through one another, as the game's do
   return def;
 }
 
@@ -131,6 +132,67 @@ void BM_FrisbeeStep(benchmark::State& state) {
   state.counters["ray_hits"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FrisbeeStep)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// Many discs: in flight (weightless, gliding to and fro high over the floor) or lying asleep on
+// it, spread on a grid. The cost per disc should stay about the same as the numbers grow.
+class ManyDiscs {
+ public:
+  ManyDiscs(int count, bool flying) : flying_(flying) {
+    ColliderDef ground;
+    ground.size = {400.0f, 1.0f, 400.0f};
+    world_.addBody(1, ground, std::nullopt, Pose{{0.0f, -0.5f, 0.0f}, {1, 0, 0, 0}});
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
+    for (int i = 0; i < count; ++i) {
+      const float x = 0.5f * static_cast<float>(i % side - side / 2);
+      const float z = 0.5f * static_cast<float>(i / side - side / 2);
+      RigidBodyDef body = frisbeeBody();
+      body.useGravity = !flying;
+      const float height = flying ? 20.0f + 0.01f * static_cast<float>(i % 997) : 0.0125f;
+      const BodyId disc = world_.addBody(100 + static_cast<std::uint64_t>(i), frisbeeCollider(), body,
+                                         Pose{{x, height, z}, {1, 0, 0, 0}});
+      if (flying)
+        world_.setLinearVelocity(disc, {std::sin(0.7f * static_cast<float>(i)), 0.0f, 2.0f});
+      discs_.push_back(disc);
+    }
+    for (int s = 0; s < 60; ++s)
+      step();
+  }
+
+  void step() {
+    world_.step(kStep);
+    if (flying_ && ++steps_ % 100 == 0) {
+      for (BodyId disc : discs_)
+        world_.setLinearVelocity(disc, -world_.linearVelocity(disc));
+    }
+  }
+
+  std::size_t awake() const { return world_.movedBodies().size(); }
+
+ private:
+  PhysicsWorld world_;
+  std::vector<BodyId> discs_;
+  bool flying_;
+  int steps_ = 0;
+};
+
+void BM_ManyDiscs(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  ManyDiscs discs(count, state.range(1) != 0);
+  std::size_t awake = 0;
+  for (auto _ : state) {
+    discs.step();
+    awake += discs.awake();
+  }
+  state.counters["awake"] =
+      benchmark::Counter(static_cast<double>(awake), benchmark::Counter::kAvgIterations);
+  state.counters["per_disc"] =
+      benchmark::Counter(static_cast<double>(count),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ManyDiscs)
+    ->ArgNames({"discs", "flying"})
+    ->ArgsProduct({{100, 1000, 5000}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Crosshair(benchmark::State& state) {
   FrisbeeRange range(50);

@@ -7,9 +7,12 @@
 #include <string>
 #include <tuple>
 
+#include "ads/rewards.h"
 #include "app/autopilot.h"
+#include "app/clearing_autopilot.h"
 #include "app/game_session.h"
 #include "menu/gun_shop.h"
+#include "platform/ads/ad_platform.h"
 #include "platform/core/engine.h"
 #include "platform/store/progress_store.h"
 #include "progress/progress_keys.h"
@@ -20,6 +23,13 @@ namespace {
 constexpr const char* kTrophyNames[] = {"SILVER", "BRONZE", "GOLD"};
 constexpr int kTrophyStars[] = {24, 48, 60};
 constexpr double kLongestLevelSeconds = 300.0;
+constexpr int kClearingLevels = 12;
+constexpr int kShootingLevelsPerClearingLevel = 2;  // a clearing level after every second level
+// A rewarded video now and then: after the third level, the eighth, the thirteenth ...
+constexpr int kShootingLevelsPerVideo = 5;
+constexpr int kFirstVideoAfter = 3;
+constexpr int kClearingFramesBetweenTaps = 12;  // five taps a second
+constexpr int kMostFramesForAVideo = 600;       // its countdown is five seconds
 
 // What the run found out about prices and rewards.
 struct Economy {
@@ -28,7 +38,16 @@ struct Economy {
   std::array<std::optional<int>, 3> trophyAfter{};
   int roulettePaid = 0;
   int spins = 0;
+  int clearingPlayed = 0;
+  int clearingPaid = 0;
+  int videos = 0;
+  int videosPaid = 0;
+  int fullScreenAdverts = 0;
 };
+
+// A rewarded video from the menu's button to the coins: it plays, the reward is owed (the claim
+// card shows), the claimed coins are on their way (the toast shows).
+enum class Video { None, Playing, Owed, Paying };
 
 class Career {
  public:
@@ -56,6 +75,12 @@ class Career {
   int stored(std::string_view key) { return game_.store().getInt(key); }
 
   void turnInMenu();
+  bool turnWithVideo();
+  bool closeAdverts();
+  void turnInLevelSelect();
+  void turnInClearingLevel();
+  bool clearingDue() const;
+  bool videoDue() const;
   void turnInLevel();
   void turnInShop();
   void turnInGunChoice();
@@ -83,6 +108,11 @@ class Career {
   std::map<int, LastPlay> lastPlays_;
   std::optional<int> buying_;  // the gun on the way to the shop and the gun choice
   int spinBalance_ = -1;       // the balance when the stop button was pressed
+  Video video_ = Video::None;
+  int videoFrames_ = 0;
+  int videoBalance_ = 0;
+  int videoAfter_ = 0;  // the levels played when the last video was watched
+  bool toClearing_ = false;
   Economy economy_;
 };
 
@@ -113,8 +143,14 @@ bool Career::play() {
       out_ << "career: stuck in scene \"" << scene_ << "\"\n";
       return false;
     }
-    if (scene_.starts_with("Lv")) {
+    if (closeAdverts()) {
+      // the advert on screen takes the turn
+    } else if (scene_.starts_with("Lv")) {
       turnInLevel();
+    } else if (ready() && scene_ == "LevelSelect") {
+      turnInLevelSelect();
+    } else if (ready() && scene_.starts_with("Level")) {
+      turnInClearingLevel();
     } else if (ready() && scene_ == "Menu") {
       turnInMenu();
     } else if (ready() && scene_ == "GunShop") {
@@ -133,7 +169,7 @@ bool Career::play() {
 // In the menu, in the order a player meets things: the roulette owed, a better gun, a level.
 void Career::turnInMenu() {
   noteMilestones();
-  if (spinRoulette()) {
+  if (spinRoulette() || turnWithVideo()) {
     return;
   }
   if (buying_) {  // bought: on to the gun choice to pick it
@@ -144,7 +180,99 @@ void Career::turnInMenu() {
     press("Nav/Shop");
     return;
   }
+  if (clearingDue()) {
+    toClearing_ = press("Nav/Challenge");
+    return;
+  }
+  if (videoDue() && press("VideoButton")) {
+    video_ = Video::Playing;
+    videoFrames_ = 0;
+    videoAfter_ = levelsPlayed_;
+    return;
+  }
   press("Levels/Level" + std::to_string(levelToPlay()));
+}
+
+bool Career::clearingDue() const {
+  return economy_.clearingPlayed < kClearingLevels &&
+         levelsPlayed_ >= kShootingLevelsPerClearingLevel * (economy_.clearingPlayed + 1);
+}
+
+bool Career::videoDue() const {
+  return levelsPlayed_ % kShootingLevelsPerVideo == kFirstVideoAfter && videoAfter_ != levelsPlayed_;
+}
+
+// The menu waits for a video's reward: the claim card, then the coins, which come half a second
+// after the claim and would be lost if the menu were left before.
+bool Career::turnWithVideo() {
+  switch (video_) {
+    case Video::None:
+      return false;
+    case Video::Playing:
+      if (Rewards::RewardsON) {
+        video_ = Video::Owed;
+      } else if (++videoFrames_ > kMostFramesForAVideo) {
+        out_ << "      video: no reward came\n";
+        video_ = Video::None;
+      }
+      return true;
+    case Video::Owed:
+      if (shown("RewardPanel")) {
+        videoBalance_ = stored(keys::Coin);
+        press("RewardPanel/Claim");
+        video_ = Video::Paying;
+      }
+      return true;
+    case Video::Paying:
+      if (!shown("RewardToast")) {
+        const int paid = stored(keys::Coin) - videoBalance_;
+        ++economy_.videos;
+        economy_.videosPaid += paid;
+        out_ << "      video: watched, reward +" << paid << " coins, balance " << stored(keys::Coin) << '\n';
+        video_ = Video::None;
+      }
+      return true;
+  }
+  return false;
+}
+
+// A rewarded video is watched to its end; a full-screen advert is closed with its button.
+bool Career::closeAdverts() {
+  AdPlatform& ads = engine_.ads();
+  const char* showing = ads.state().showing;
+  if (!showing) {
+    return false;
+  }
+  const bool fullScreen = std::string_view(showing) == "interstitial";
+  if (ads.act(fullScreen ? "close" : "watch").empty() && fullScreen) {
+    ++economy_.fullScreenAdverts;
+    out_ << "      advert: a full-screen house advert in \"" << engine_.sceneName() << "\", closed\n";
+  }
+  return true;
+}
+
+// The next clearing level when it is open, else the highest open one again; back to the menu
+// once it is played.
+void Career::turnInLevelSelect() {
+  if (!toClearing_) {
+    press("MenuButton");
+    return;
+  }
+  for (int level = std::min(economy_.clearingPlayed + 1, kClearingLevels); level >= 1; --level) {
+    if (press("Levels/Level" + std::to_string(level))) {
+      return;
+    }
+  }
+  toClearing_ = false;
+}
+
+void Career::turnInClearingLevel() {
+  const ClearingOutcome outcome =
+      finishClearingLevel(game_, kClearingFramesBetweenTaps, options_.demo.framesPerSecond);
+  toClearing_ = false;
+  ++economy_.clearingPlayed;
+  economy_.clearingPaid += outcome.coins;
+  out_ << clearingOutcomeLine(outcome) << "  balance " << stored(keys::Coin) << '\n';
 }
 
 bool Career::spinRoulette() {
@@ -278,6 +406,10 @@ void Career::printEconomy() const {
          << '\n';
   }
   out_ << "roulette: " << economy_.spins << " spins paid " << economy_.roulettePaid << " coins\n";
+  out_ << "clearing levels: " << economy_.clearingPlayed << " played, paid " << economy_.clearingPaid
+       << " coins\n";
+  out_ << "rewarded videos: " << economy_.videos << " watched, paid " << economy_.videosPaid << " coins\n";
+  out_ << "full-screen adverts: " << economy_.fullScreenAdverts << " shown and closed\n";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "app/clearing_autopilot.h"
 
+#include <cstdio>
+
 #include "app/game_session.h"
 #include "clearing/field_pickup.h"
 #include "clearing/lv_manager.h"
@@ -51,17 +53,24 @@ void ClearingPilot::steer() {
     return;
   }
   framesToTap_ = framesBetweenTaps_;
-  engine_.overrideNextInput({1, TouchPhase::Began, glm::vec2(target->position()), {0.0f, 0.0f}, false});
+  const glm::vec2 point = engine_.screenRect(ObjectRef{target->id()}).center;
+  engine_.overrideNextInput({1, TouchPhase::Began, point, {0.0f, 0.0f}, false});
 }
 
 ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, int framesBetweenTaps,
                                   int framesPerSecond) {
-  ClearingOutcome outcome;
-  outcome.scene = scene;
   if (!game.openFirstScene(scene).empty()) {
+    ClearingOutcome outcome;
+    outcome.scene = scene;
     return outcome;
   }
+  return finishClearingLevel(game, framesBetweenTaps, framesPerSecond);
+}
+
+ClearingOutcome finishClearingLevel(GameSession& game, int framesBetweenTaps, int framesPerSecond) {
   Engine& engine = game.engine();
+  ClearingOutcome outcome;
+  outcome.scene = engine.sceneName();
   ClearingPilot pilot(engine, framesBetweenTaps);
   const double step = 1.0 / framesPerSecond;
   LVmanager* manager = clearingManager(engine.world());
@@ -86,8 +95,17 @@ ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, i
     game.frame(step);
   }
   outcome.finished = engine.sceneName() == "LevelSelect";
-  outcome.nextOpened = game.store().getInt(keys::family(keys::Level, levelNumber(scene) + 1)) == 1;
+  outcome.nextOpened = game.store().getInt(keys::family(keys::Level, levelNumber(outcome.scene) + 1)) == 1;
   return outcome;
+}
+
+std::string clearingOutcomeLine(const ClearingOutcome& outcome) {
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "%-7s viruses cleared %2d/%-2d  %4.1f s left  stars %d  coins %3d  EXP %3d",
+                outcome.scene.c_str(), outcome.cleared, outcome.viruses, outcome.secondsLeft, outcome.stars,
+                outcome.coins, outcome.exp);
+  return line;
 }
 
 }  // namespace fb

@@ -42,4 +42,10 @@ struct ClearingOutcome {
 ClearingOutcome playClearingLevel(GameSession& game, const std::string& scene, int framesBetweenTaps,
                                   int framesPerSecond);
 
+// The same for the clearing level already open (as the select screen opened it).
+ClearingOutcome finishClearingLevel(GameSession& game, int framesBetweenTaps, int framesPerSecond);
+
+// The career's line for one clearing level.
+std::string clearingOutcomeLine(const ClearingOutcome& outcome);
+
 }  // namespace fb

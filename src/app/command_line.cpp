@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/device/user_data_dir.h"
+
 namespace fb {
 namespace {
 
@@ -151,6 +153,17 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         "command)";
   }
   return result;
+}
+
+GameOptions gameOptionsFor(const CommandLine& options) {
+  GameOptions game;
+  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
+  if (options.assetDir) {
+    game.assetDir = *options.assetDir;
+  }
+  game.seed = options.seed;
+  game.echoLog = true;
+  return game;
 }
 
 }  // namespace fb

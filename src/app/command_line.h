@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/game_session.h"
+
 namespace fb {
 
 struct CommandLine {
@@ -34,5 +36,7 @@ struct CommandLineResult {
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& arguments);
 const char* usageText();
+// The game's settings from the command line; progress in the user's data folder by default.
+GameOptions gameOptionsFor(const CommandLine& options);
 
 }  // namespace fb

@@ -27,6 +27,7 @@ GameSession::GameSession(const GameOptions& options, AudioBackend* audio)
   registerGameArt();
   store_ = options.dataDir ? std::make_unique<ProgressStore>(log_, *options.dataDir / "progress.db")
                            : std::make_unique<ProgressStore>(log_);
+  flushOnTerminate_.emplace(*store_);
   device_.log = &log_;
   AdSettings adSettings =
       readAdSettings(options.dataDir, log_, [](const char* name) { return std::getenv(name); });
@@ -56,6 +57,7 @@ GameSession::GameSession(const GameOptions& options, AudioBackend* audio)
 GameSession::~GameSession() {
   engine_.reset();
   store_->flushNow();
+  flushOnTerminate_.reset();
 }
 
 std::string GameSession::openFirstScene(const std::string& scene) {

@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/device/desktop_device.h"
 #include "platform/log/debug_log.h"
+#include "platform/process/flush_on_terminate.h"
 #include "platform/random/random_source.h"
 #include "platform/scene/scene_library.h"
 #include "platform/store/progress_store.h"
@@ -60,6 +61,7 @@ class GameSession {
  private:
   DebugLog log_;
   std::unique_ptr<ProgressStore> store_;
+  std::optional<FlushOnTerminate> flushOnTerminate_;
   RecordingAudio recordedAudio_;
   HeadlessDevice device_;
   std::unique_ptr<DesktopDevice> desktopDevice_;

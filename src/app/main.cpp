@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,39 +9,25 @@
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
 #include "app/soak.h"
-#include "app/window_mode.h"
-#include "platform/device/user_data_dir.h"
+#include "platform/process/sibling_program.h"
 
 namespace {
 
 using namespace fb;
 
-GameOptions gameOptions(const CommandLine& options) {
-  GameOptions game;
-  game.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : userDataDir();
-  if (options.assetDir) {
-    game.assetDir = *options.assetDir;
-  }
-  game.seed = options.seed;
-  game.echoLog = true;
-  return game;
-}
-
+// Every problem of build.json and of each scene, one a line, even when the build list itself
+// has problems (the game would not start then).
 int checkScenes(const CommandLine& command) {
   GameOptions options;
   if (command.assetDir) {
     options.assetDir = *command.assetDir;
   }
   GameSession game(options);
-  if (!game.problem().empty()) {
-    std::cerr << game.problem() << '\n';
-    return 1;
-  }
   const auto problems = game.scenes().checkAll();
   for (const auto& problem : problems) {
     std::cerr << problem << '\n';
   }
-  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " refused\n";
+  std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;
 }
 
@@ -58,20 +43,14 @@ SoakOptions soakOptions(const CommandLine& command, const DemoOptions& demo) {
 }
 
 int runHeadlessScript(const CommandLine& options) {
-  GameSession game(gameOptions(options));
+  GameSession game(gameOptionsFor(options));
   if (auto problem = game.openFirstScene(options.scene); !problem.empty()) {
     std::cerr << problem << '\n';
     return 1;
   }
-  if (*options.script == "-") {
-    return runScript(game, std::cin, std::cout, options.framesPerSecond);
-  }
-  std::ifstream file(*options.script);
-  if (!file) {
-    std::cerr << "cannot read the script " << *options.script << '\n';
-    return 1;
-  }
-  return runScript(game, file, std::cout, options.framesPerSecond);
+  return withScriptInput(*options.script, [&](std::istream& in) {
+    return runScript(game, in, std::cout, options.framesPerSecond);
+  });
 }
 
 }  // namespace
@@ -114,5 +93,8 @@ int main(int argc, char** argv) {
     }
     return runCareer(career, std::cout);
   }
-  return runWindow(options, gameOptions(options));
+  // The window program is this one with the desktop libraries linked in.
+  const std::string problem = replaceWithSibling("frisbee-window", argv);
+  std::cerr << "frisbee: " << problem << "; --headless runs without it\n";
+  return 1;
 }

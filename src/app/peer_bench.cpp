@@ -158,11 +158,16 @@ void buildFrisbees(Bench& bench) {
   camera.camera = CameraElement{};
   camera.local.position = {0.0f, 2.0f, 8.0f};
   GameObject& ground = world.create("Ground");
-  ground.collider = ColliderDef{ColliderShape::Box, {60.0f, 1.0f, 60.0f}};
+  ground.collider = ColliderDef{};
+  ground.collider->size = {60.0f, 1.0f, 60.0f};
   ground.local.position = {0.0f, -0.5f, 0.0f};
   for (int i = 0; i < 50; ++i) {
     GameObject& frisbee = world.create("Frisbee");
-    frisbee.collider = ColliderDef{ColliderShape::Cylinder, {0.135f, 0.025f, 0.0f}};
+    // Like the game's frisbees, thrown discs pass through one another.
+    frisbee.collider = ColliderDef{};
+    frisbee.collider->shape = ColliderShape::Cylinder;
+    frisbee.collider->size = {0.135f, 0.025f, 0.0f};
+    frisbee.collider->group = "frisbees";
     frisbee.rigidBody = RigidBodyDef{};
     frisbee.rigidBody->mass = 0.175f;
     frisbee.setTag("Enemy");

@@ -1,7 +1,6 @@
 #include "app/window_mode.h"
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
 #include <thread>
 
@@ -10,6 +9,8 @@
 #include "app/frame_pacer.h"
 #include "app/script_mode.h"
 #include "platform/audio/mixer_audio.h"
+#include "platform/core/frame_length.h"
+#include "platform/process/stop_signals.h"
 #include "platform/window/window.h"
 #include "progress/progress_keys.h"
 
@@ -35,15 +36,16 @@ glm::ivec2 storedScreenFormat(ProgressStore& store) {
 // takes a while on some systems, and its music is only made a moment later anyway.
 int play(GameSession& game, Window& window, DesktopLoop& loop, MixerAudio& audio) {
   FramePacer pacer(window.refreshRate());
+  const StopSignals stop;
   double last = window.seconds();
   bool audioTried = false;
-  while (!loop.quitRequested()) {
+  while (!loop.quitRequested() && !stop.requested()) {
     const double sleep = pacer.sleepBefore(window.seconds());
     if (sleep > 0.0) {
       std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }
     const double now = window.seconds();
-    loop.frame(now - last);
+    loop.frame(realTimeFrame(now - last));
     last = now;
     if (!audioTried) {
       audioTried = true;
@@ -68,20 +70,6 @@ int screenshot(GameSession& game, DesktopLoop& loop, const CommandLine& options)
   return 0;
 }
 
-// Reads the script from its file, or from standard input for "-"; `run` gets the open stream.
-template <typename Run>
-int withScript(const std::string& script, Run run) {
-  if (script == "-") {
-    return run(std::cin);
-  }
-  std::ifstream file(script);
-  if (!file) {
-    std::cerr << "frisbee: cannot read the script " << script << '\n';
-    return 1;
-  }
-  return run(file);
-}
-
 int withoutDisplay(const CommandLine& options, GameSession& game, const std::string& error) {
   switch (modeOf(options)) {
     case Mode::Script:
@@ -91,7 +79,7 @@ int withoutDisplay(const CommandLine& options, GameSession& game, const std::str
         std::cerr << "frisbee: " << problem << '\n';
         return 1;
       }
-      return withScript(*options.script, [&](std::istream& in) {
+      return withScriptInput(*options.script, [&](std::istream& in) {
         return runScript(game, in, std::cout, options.framesPerSecond);
       });
     case Mode::Screenshot:
@@ -143,7 +131,7 @@ int runWindow(const CommandLine& options, const GameOptions& gameOptions) {
   DesktopLoop loop(game, *window, options.fullscreen);
   switch (mode) {
     case Mode::Script:
-      return withScript(*options.script, [&](std::istream& in) {
+      return withScriptInput(*options.script, [&](std::istream& in) {
         ScriptFrames drawn{[&loop](double seconds) { loop.frame(seconds); },
                            [&loop](const std::string& file) { return loop.screenshot(file); }};
         return runScript(game, in, std::cout, options.framesPerSecond, std::move(drawn));

@@ -11,7 +11,6 @@
 #include "platform/assets/asset_random.h"
 #include "platform/assets/canvas.h"
 #include "platform/assets/text_on_demand.h"
-#include "platform/assets/text_rasterizer.h"
 
 namespace fb {
 namespace {
@@ -51,7 +50,7 @@ void sparkle(Canvas& c, vec2 p, float r, vec4 color) {
 }
 
 // Lettering from the font with a dark outline, a drop shadow and a two-tone fill, centred on `at`.
-void lettering(Canvas& c, TextRasterizer* text, std::string_view word, int pixels, vec2 at, vec4 top,
+void lettering(Canvas& c, TextLettering* text, std::string_view word, int pixels, vec2 at, vec4 top,
                vec4 bottom, vec4 outline, float width) {
   if (text == nullptr || !text->available()) {
     return;
@@ -150,7 +149,7 @@ Image starIcon() {
   return c.toImage();
 }
 
-Image newBadge(TextRasterizer* text) {
+Image newBadge(TextLettering* text) {
   Canvas c(160, 80);
   const Shape body = roundedRect({80, 38}, {70, 28}, 26);
   shadow(c, body, {0, 5}, 5.0f, 0.4f);
@@ -176,7 +175,7 @@ Image ownedBadge() {
 }
 
 // One roulette prize: a pile of coins behind the amount, louder for larger prizes.
-Image prizePicture(int coins, TextRasterizer* text) {
+Image prizePicture(int coins, TextLettering* text) {
   Canvas c(256, 256);
   const int rank = coins >= 1000 ? 4 : coins >= 500 ? 3 : coins >= 300 ? 2 : coins >= 200 ? 1 : 0;
   const std::array<std::uint32_t, 5> rims{0x2F7CEB, 0x22B07A, 0xA04BE0, 0xF08A1A, 0xF03A5A};

@@ -473,7 +473,7 @@ void lettering(Canvas& c, const Image& text, vec2 at, vec4 top, vec4 bottom, vec
   }
 }
 
-Image logo(TextRasterizer* text) {
+Image logo(TextLettering* text) {
   Canvas c(512, 256);
   const vec2 o{256, 88};
   // A frisbee in a target: the game in one picture.

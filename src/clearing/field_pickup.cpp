@@ -55,7 +55,7 @@ bool FieldPickup::waiting() const {
 }
 
 bool FieldPickup::covers(glm::vec2 point) const {
-  return waiting() && glm::length(point - glm::vec2(object().position())) <= Radius;
+  return waiting() && glm::length(point - game().screenRect(self()).center) <= Radius;
 }
 
 void FieldPickup::tapped() {

@@ -10,7 +10,8 @@ class Tappable {
  public:
   virtual ~Tappable() = default;
 
-  // Whether a touch at `point` (game pixels) lands on it; only asked while it is shown.
+  // Whether a touch at `point` (screen pixels) lands on where it is laid out; only asked while it
+  // is shown.
   virtual bool covers(glm::vec2 point) const = 0;
   virtual void tapped() = 0;
   // Pickups come before the viruses under them: they are rare and brief.

@@ -111,7 +111,8 @@ bool Virus::covers(glm::vec2 point) const {
   if (state_ != State::Drifting) {
     return false;
   }
-  const glm::vec2 center(object().position());
+  // Where the field stands on this screen, not where the design put it.
+  const glm::vec2 center = game().screenRect(self()).center;
   return glm::length(point - center) <= Radius * object().local.scale.x;
 }
 

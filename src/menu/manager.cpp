@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/rewards.h"
 #include "menu/owed_coins.h"
 #include "platform/core/game.h"
 #include "platform/store/progress_store.h"
@@ -127,14 +128,15 @@ void MANAGER::grantTrophies() {
   }
 }
 
-// One payment per earned reward: the flag drops at the press, so neither a second press while
-// the coins are on their way nor a press with nothing owed pays again.
+// One payment per earned reward: a reward is owed while a watched video's flag is up, and the
+// press takes it down, so neither a second press while the coins are on their way nor a press
+// with nothing owed pays again.
 void MANAGER::RewardsCoins() {
-  if (!RewardsON || paymentPending_) {
+  if (!Rewards::RewardsON || paymentPending_) {
     return;
   }
   paymentPending_ = true;
-  RewardsON = false;
+  Rewards::RewardsON = false;
   game().hide(RWtext1);
   game().show(RWtext2);
   startSequence(REWARDfx());

@@ -15,7 +15,8 @@ class MANAGER : public ComponentOf<MANAGER> {
  public:
   static const ComponentType& describe();
 
-  // True while a rewarded video's 100 coins are owed; the reward panel shows while it is.
+  // The menu's own reward flag: its reward panel shows while it is up, and while claimed coins
+  // are on their way. A watched video's reward is Rewards::RewardsON; nothing raises this one.
   static inline bool RewardsON = false;
 
   static constexpr std::int32_t kRewardCoins = 100;

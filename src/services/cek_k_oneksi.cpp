@@ -38,9 +38,13 @@ Sequence CekKOneksi::TimeOFF() {
   game().hide(LoadObj);
 }
 
+// The pause toggle stops time and the sound together; while it holds (time scale exactly 0) the
+// sound is its to give back, or Escape would never silence the music.
 Sequence CekKOneksi::TimeON() {
   game().show(LoadObj);
-  game().setAudioPaused(false);
+  if (game().timeScale() != 0.0f) {
+    game().setAudioPaused(false);
+  }
   co_await wait(2.0);
   game().hide(ceknetUIOBJ);
   game().hide(LoadObj);

@@ -16,13 +16,13 @@ class EnemyScript : public ComponentOf<EnemyScript> {
 
   std::int32_t health = 2;
   ObjectRef EnemyObj;  // the whole frisbee, removed at break-up
-  ObjectRef DieFx5;
-  ObjectRef DieFx10;
+  TemplateRef DieFx5;
+  TemplateRef DieFx10;
   std::int32_t Point = 0;
   float timer = 0.0f;  // age in scaled seconds, counted on fixed steps
   bool Special = false;
-  ObjectRef DieFx50;
-  ObjectRef PecahanOBj;
+  TemplateRef DieFx50;
+  TemplateRef PecahanOBj;
 
   // Hit within this age: 10 points, later 5.
   static constexpr float kQuickHitAge = 1.2f;

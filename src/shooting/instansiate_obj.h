@@ -10,7 +10,7 @@ class InstansiateOBJ : public ComponentOf<InstansiateOBJ> {
   static const ComponentType& describe();
   void start() override;
 
-  ObjectRef Point;
+  TemplateRef Point;  // the template copied
 };
 
 }  // namespace fb

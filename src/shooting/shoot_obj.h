@@ -19,7 +19,7 @@ class ShootOBJ : public ComponentOf<ShootOBJ> {
   float timer = 0.0f;
   std::int32_t waitingTime = 5;
   float Speed = 111.0f;
-  ObjectRef projectile;
+  TemplateRef projectile;
   bool SpecialSpwn = false;
   ObjectRef SpawnObj;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/core/game.h"
 #include "platform/store/progress_store.h"
+#include "platform/ui/number_text.h"
 #include "progress/progress_keys.h"
 #include "shooting/enemy_script.h"
 
@@ -98,7 +99,7 @@ void TouchMove::shoot() {
   startSequence(OnHitTime());
   OnHit = true;
   if (auto* frisbee = target->component<EnemyScript>()) {
-    frisbee->health -= kDamagePerFrame;
+    frisbee->health = saturatingAdd(frisbee->health, -kDamagePerFrame);
   }
 }
 

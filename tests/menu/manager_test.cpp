@@ -160,39 +160,52 @@ class MenuReward : public testing::Test {
   ScriptedGame game{FRISBEE_ASSET_DIR};
 };
 
-TEST_F(MenuReward, AnEarnedRewardShowsThePanelAndPaysOnceHalfASecondAfterTheClaim) {
-  game.setStatic("MANAGER.RewardsON", true);
+// The claim card follows the video's flag; the menu's own panel is the toast that stands while
+// the claimed coins are on their way.
+TEST_F(MenuReward, AnEarnedRewardShowsTheCardAndPaysOnceHalfASecondAfterTheClaim) {
+  game.setStatic("Rewards.RewardsON", true);
   game.frames(1);
   ASSERT_TRUE(game.active("RewardPanel"));
   EXPECT_TRUE(game.active("RewardPanel/RWtext1"));
+  EXPECT_FALSE(game.active("RewardToast"));
   game.cmd({{"cmd", "press"}, {"path", "RewardPanel/Claim"}});
   game.cmd({{"cmd", "press"}, {"path", "RewardPanel/Claim"}});  // a second tap in the same frame
+  EXPECT_FALSE(game.statics()["Rewards.RewardsON"].get<bool>()) << "the reward was taken";
   game.frames(1);
+  EXPECT_FALSE(game.active("RewardPanel"));
   EXPECT_FALSE(game.active("RewardPanel/RWtext1"));
-  EXPECT_TRUE(game.active("RewardPanel/RWtext2"));
-  EXPECT_TRUE(game.active("RewardPanel")) << "the panel shows the claimed coins on their way";
-  game.cmd({{"cmd", "press"}, {"path", "RewardPanel/Claim"}});  // and one while they are on their way
+  EXPECT_TRUE(game.active("RewardToast/RWtext2")) << "the toast shows the claimed coins on their way";
   game.run(0.45);
   EXPECT_EQ(game.stored("Coin"), 500);
   game.run(0.1);
   EXPECT_EQ(game.stored("Coin"), 600);
   game.frames(1);
-  EXPECT_FALSE(game.active("RewardPanel"));
+  EXPECT_FALSE(game.active("RewardToast"));
   EXPECT_FALSE(game.statics()["MANAGER.RewardsON"].get<bool>());
   game.run(1.0);
   EXPECT_EQ(game.stored("Coin"), 600) << "one reward, one payment";
+}
+
+// A press that reaches the menu while the coins are on their way, whatever the flag says by then.
+TEST_F(MenuReward, AClaimWhileAPaymentIsOnItsWayPaysNothing) {
+  game.setStatic("Rewards.RewardsON", true);
+  game.call("Manager", "MANAGER", "RewardsCoins");
+  game.setStatic("Rewards.RewardsON", true);
+  game.call("Manager", "MANAGER", "RewardsCoins");
+  game.run(1.0);
+  EXPECT_EQ(game.stored("Coin"), 600);
 }
 
 TEST_F(MenuReward, AClaimWithNothingOwedPaysNothing) {
   game.call("Manager", "MANAGER", "RewardsCoins");
   game.run(1.0);
   EXPECT_EQ(game.stored("Coin"), 500);
-  EXPECT_FALSE(game.active("RewardPanel"));
+  EXPECT_FALSE(game.active("RewardToast"));
 }
 
 TEST_F(MenuReward, TwoRewardsEarnedOneAfterTheOtherPayTwice) {
   for (int reward = 1; reward <= 2; ++reward) {
-    game.setStatic("MANAGER.RewardsON", true);
+    game.setStatic("Rewards.RewardsON", true);
     game.frames(1);
     game.cmd({{"cmd", "press"}, {"path", "RewardPanel/Claim"}});
     game.run(0.6);
@@ -201,10 +214,10 @@ TEST_F(MenuReward, TwoRewardsEarnedOneAfterTheOtherPayTwice) {
 }
 
 TEST_F(MenuReward, OpeningTheMenuClearsTheFlag) {
-  game.setStatic("MANAGER.RewardsON", true);
+  game.setStatic("Rewards.RewardsON", true);
   game.cmd({{"cmd", "load"}, {"scene", "Menu"}});
   game.frames(2);
-  EXPECT_FALSE(game.statics()["MANAGER.RewardsON"].get<bool>());
+  EXPECT_FALSE(game.statics()["Rewards.RewardsON"].get<bool>());
   EXPECT_FALSE(game.active("RewardPanel"));
 }
 

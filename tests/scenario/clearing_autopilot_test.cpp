@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/core/engine.h"
 #include "shooting/scripted_game.h"
 
 namespace fb {
@@ -29,6 +30,30 @@ TEST(ClearingAutopilot, ClearsEveryLevelAndOpensTheNext) {
     EXPECT_TRUE(game.inspect("Levels/Level" + std::to_string(level))["ui"]["interactable"].get<bool>())
         << level;
   }
+}
+
+// On the wide screen the bars stretch, the counters keep to their edges and the field keeps to
+// the middle; the viruses are tapped where they are drawn.
+TEST(ClearingAutopilot, PlaysTheWideScreenWhereTheFieldIsDrawn) {
+  test_support::ScriptedGame game(FRISBEE_ASSET_DIR);
+  game.game().device().width = 480;
+  Engine& engine = game.engine();
+  auto rect = [&](const std::string& path) {
+    return engine.screenRect(ObjectRef{engine.world().findByPath(path)});
+  };
+  game.open("Level");
+  game.frames(1);
+  EXPECT_EQ(rect("Player/TopBar").size.x, 480.0f);
+  EXPECT_EQ(rect("Player/Culture").size, glm::vec2(480, 800));
+  EXPECT_EQ(rect("Player/Coins/Count").center.x - rect("Player/Timer/Count").center.x, 264.0f + 60.0f);
+  EXPECT_EQ(rect("BtnBack").center.x, 240.0f);
+  const GameObject* virus = engine.world().get(engine.world().findByPath("Player/Field/Virus1"));
+  ASSERT_NE(virus, nullptr);
+  EXPECT_EQ(rect("Player/Field/Virus1").center, glm::vec2(virus->position()) + glm::vec2(30, 0));
+
+  const ClearingOutcome outcome = playClearingLevel(game.game(), "Level", 12, 60);
+  EXPECT_TRUE(outcome.finished);
+  EXPECT_GE(outcome.stars, 1);
 }
 
 }  // namespace

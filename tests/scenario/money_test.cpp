@@ -57,22 +57,19 @@ const MoneyAction kBuy{"BUY",
                        [](int start, int payments) { return adds(-2000, start, payments); },
                        [](ScriptedGame& game) { EXPECT_EQ(game.stored("GUNSno2"), 1); }};
 
-// The rewarded video raises its flag when the reward is earned; the claim takes it down. The
-// menu's own flag is raised too, for as long as the claim also answers to it.
-const MoneyAction kRewardsCoins{"RewardsCoins",
-                                "Menu",
-                                "Manager",
-                                "MANAGER",
-                                "RewardsCoins",
-                                "Trophy",
-                                500,
-                                nothing,
-                                [](ScriptedGame& game) {
-                                  game.setStatic("Rewards.RewardsON", true);
-                                  game.setStatic("MANAGER.RewardsON", true);
-                                },
-                                [](int start, int payments) { return adds(100, start, payments); },
-                                nothing};
+// The rewarded video raises its flag when the reward is earned; the claim takes it down.
+const MoneyAction kRewardsCoins{
+    "RewardsCoins",
+    "Menu",
+    "Manager",
+    "MANAGER",
+    "RewardsCoins",
+    "Trophy",
+    500,
+    nothing,
+    [](ScriptedGame& game) { game.setStatic("Rewards.RewardsON", true); },
+    [](int start, int payments) { return adds(100, start, payments); },
+    [](ScriptedGame& game) { EXPECT_FALSE(game.statics()["Rewards.RewardsON"].get<bool>()); }};
 
 // Every draw is a 5, the 1000-coin prize, so that a second payment cannot hide as a smaller one.
 const MoneyAction kRouletteStop{"STOP",

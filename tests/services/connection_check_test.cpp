@@ -101,6 +101,35 @@ TEST_F(ConnectionCheckTest, WhileOnlineAnAudioPauseFromElsewhereLastsAtMostAFram
   EXPECT_EQ(at(1.0 + 1.0 / 60.0).audioPaused, false);
 }
 
+// The back key of the services' own music component: the pause toggle.
+TEST_F(ConnectionCheckTest, OnlineThePauseToggleKeepsTheSoundOffUntilItResumes) {
+  start("lan");
+  at(1.0);
+  game_->cmd({{"cmd", "key"}, {"key", "back"}});
+  for (double t : {1.1, 2.0, 6.0}) {
+    at(t);
+    EXPECT_EQ(game_->cmd({{"cmd", "state"}})["time_scale"], 0.0) << t;
+    EXPECT_TRUE(at(t).audioPaused) << "paused, " << t << " s";
+  }
+  game_->cmd({{"cmd", "key"}, {"key", "back"}});
+  EXPECT_EQ(at(6.1), (Seen{false, true, false}));
+  EXPECT_EQ(game_->cmd({{"cmd", "state"}})["time_scale"], 1.0);
+}
+
+// Paused offline, the notice waits with time; played on and back online, as ever.
+TEST_F(ConnectionCheckTest, ADropWhilePausedActsOnceTimeRunsAgain) {
+  start("lan");
+  at(1.0);
+  game_->cmd({{"cmd", "key"}, {"key", "back"}});
+  net("none");
+  EXPECT_EQ(at(4.0), (Seen{false, true, true}));
+  game_->cmd({{"cmd", "key"}, {"key", "back"}});
+  EXPECT_EQ(at(4.1).audioPaused, false);
+  EXPECT_EQ(at(6.2), (Seen{true, false, true}));
+  net("lan");
+  EXPECT_EQ(at(9.0), (Seen{false, false, false}));
+}
+
 TEST_F(ConnectionCheckTest, WithTimeStoppedNoNoticeComesButTheFirstStepsStillRun) {
   start("lan");
   at(1.0);

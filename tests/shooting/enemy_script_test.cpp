@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "scripted_game.h"
 
@@ -89,6 +91,24 @@ TEST(EnemyScriptBreakUp, OnceWhenSeveralFixedStepsFollowTheEmptyingFrame) {
   EXPECT_FALSE(game.exists("Burst10#2"));
   EXPECT_TRUE(game.exists("Shards"));
   EXPECT_FALSE(game.exists("Shards#2"));
+}
+
+// The crosshair's damage stops at the lowest 32-bit value instead of wrapping round to a health
+// so high that the frisbee would never break.
+TEST(EnemyScriptBreakUp, HealthSaturatesAtTheLowestValueAndTheFrisbeeStillBreaks) {
+  ScriptedGame game(FRISBEE_TEST_DATA);
+  game.open("Crosshair");
+  game.engine().setTimeScale(0.0f);  // no fixed step: the frisbee takes damage but does not break yet
+  game.setField("Target", "EnemyScript", "health", std::numeric_limits<std::int32_t>::min() + 2);
+  game.cmd({{"cmd", "set_position"}, {"path", "Crosshair"}, {"position", {210, 400, 0}}});
+
+  game.frames(2);
+  EXPECT_EQ(game.field("Target", "EnemyScript", "health"), std::numeric_limits<std::int32_t>::min());
+
+  game.engine().setTimeScale(1.0f);
+  game.frames(3);
+  EXPECT_FALSE(game.exists("Target"));
+  EXPECT_EQ(game.statics()["TimerManager.HitCount"], 1.0);
 }
 
 }  // namespace

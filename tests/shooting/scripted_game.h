@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/rewards.h"
 #include "app/game_session.h"
 #include "clearing/lv_manager.h"
 #include "menu/manager.h"
@@ -37,6 +38,7 @@ inline void resetClassWideState() {
   LVmanager::GetCoinanim = false;
   LVmanager::MultyplyEXP = false;
   MANAGER::RewardsON = false;
+  Rewards::RewardsON = false;
 }
 
 inline GameOptions optionsFor(const std::filesystem::path& assetDir) {

@@ -6,6 +6,17 @@
 #include "platform/ads/ad_event_queue.h"
 
 namespace fb {
+namespace {
+
+// A page has no threads (without cross-origin isolation headers): there the game's clock steps
+// answer their loads on the game thread, which is why the page paces adverts by the game.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWorkerThread = false;
+#else
+constexpr bool kWorkerThread = true;
+#endif
+
+}  // namespace
 
 HouseAdProvider::HouseAdProvider(AdEventQueue& queue, HouseAdAnswer answer, HouseAdClock clock)
     : queue_(queue), clock_(clock), answer_(std::move(answer)) {}
@@ -33,7 +44,9 @@ void HouseAdProvider::load(AdLoad request) {
     if (stop_) {
       return;  // shut down: nobody is left to hear the answer
     }
-    ensureWorker();
+    if (kWorkerThread) {
+      ensureWorker();
+    }
     Pending pending{std::move(request), nowLocked() + answer_.latency, answer_.fill, answer_.message};
     // Equal answer times keep the order of the loads.
     auto at = std::upper_bound(pending_.begin(), pending_.end(), pending.due,
@@ -50,6 +63,10 @@ void HouseAdProvider::advanceTo(double seconds) {
   std::unique_lock lock(mutex_);
   gameNow_ = std::max(gameNow_, seconds);
   if (stop_ || !frontDueLocked()) {
+    return;
+  }
+  if (!kWorkerThread) {
+    answerDueLocked();
     return;
   }
   wake_.notify_all();

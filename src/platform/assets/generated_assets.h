@@ -14,6 +14,7 @@
 #include "platform/assets/mesh_data.h"
 #include "platform/assets/sound_clip.h"
 #include "platform/assets/text_on_demand.h"
+#include "platform/assets/text_rasterizer.h"
 
 namespace fb {
 
@@ -36,7 +37,8 @@ class GeneratedAssets {
   std::map<std::string, Image, std::less<>> textures_;
   std::map<std::string, Image, std::less<>> pictures_;
   std::map<std::string, SoundClip, std::less<>> clips_;
-  TextOnDemand text_;
+  // The window program letters pictures with its font rasterizer.
+  TextOnDemand text_{[] { return std::make_unique<TextRasterizer>(); }};
 };
 
 }  // namespace fb

@@ -28,6 +28,14 @@ constexpr int kOneShotChannels = 24;
 constexpr int kSampleRate = 44100;
 constexpr int kBufferFrames = 1024;  // about 23 ms: short enough for a click to feel immediate
 
+// A page has no threads (without cross-origin isolation headers): there the clips are made on
+// the game thread, one per makeNextClip() call, from before the device opens.
+#ifdef __EMSCRIPTEN__
+constexpr bool kClipsOnGameThread = true;
+#else
+constexpr bool kClipsOnGameThread = false;
+#endif
+
 // In the order the game registered its clips: it puts the small effects, wanted within the first
 // seconds, before the music.
 std::vector<std::string> clipsInLoadOrder() {
@@ -62,6 +70,7 @@ struct MixerAudio::Impl {
   bool open(DebugLog& log);
   void close();
   void load();
+  void loadClip(GeneratedAssets& assets, const std::string& name);
   void startWaitingLoops(const std::string& clip);
   void startLoop(Loop& loop);
   int freeLoopChannel() const;
@@ -71,6 +80,12 @@ struct MixerAudio::Impl {
   bool opened = false;
   std::thread loader;
   std::atomic<bool> stopping{false};
+  // Game-thread clips (kClipsOnGameThread): those still to synthesize before the device opens,
+  // those still to hand to the mixer once it has, and the generator that keeps them.
+  std::vector<std::string> clipsToSynthesize;
+  std::vector<std::string> gameThreadClips;
+  std::unique_ptr<GeneratedAssets> gameThreadAssets;
+  void startGameThreadClips(std::vector<std::string>& into);
 
   // Shared with the loader thread.
   mutable std::mutex mutex;
@@ -97,7 +112,11 @@ bool MixerAudio::Impl::open(DebugLog& logTo) {
   Mix_AllocateChannels(kLoopChannels + kOneShotChannels);
   Mix_ReserveChannels(kLoopChannels);
   opened = true;
-  loader = std::thread([this] { load(); });
+  if (kClipsOnGameThread) {
+    startGameThreadClips(gameThreadClips);
+  } else {
+    loader = std::thread([this] { load(); });
+  }
   return true;
 }
 
@@ -106,7 +125,9 @@ void MixerAudio::Impl::close() {
     return;
   }
   stopping = true;
-  loader.join();
+  if (loader.joinable()) {
+    loader.join();
+  }
   Mix_HaltChannel(-1);
   for (auto& [name, c] : chunks) {
     Mix_FreeChunk(c);
@@ -127,18 +148,31 @@ void MixerAudio::Impl::load() {
     if (stopping) {
       break;
     }
-    Mix_Chunk* made = makeChunk(assets, name);
-    std::lock_guard lock(mutex);
-    if (made == nullptr) {
-      log->line("audio: the clip \"" + name + "\" could not be made: " + Mix_GetError());
-      continue;
-    }
-    chunks.emplace(name, made);
-    startWaitingLoops(name);
+    loadClip(assets, name);
   }
   std::lock_guard lock(mutex);
   loaded = true;
   loadedSignal.notify_all();
+}
+
+void MixerAudio::Impl::loadClip(GeneratedAssets& assets, const std::string& name) {
+  Mix_Chunk* made = makeChunk(assets, name);
+  std::lock_guard lock(mutex);
+  if (made == nullptr) {
+    log->line("audio: the clip \"" + name + "\" could not be made: " + Mix_GetError());
+    return;
+  }
+  chunks.emplace(name, made);
+  startWaitingLoops(name);
+}
+
+// Each list is taken from its back, so the first clip to make goes last.
+void MixerAudio::Impl::startGameThreadClips(std::vector<std::string>& into) {
+  into = clipsInLoadOrder();
+  std::reverse(into.begin(), into.end());
+  if (!gameThreadAssets) {
+    gameThreadAssets = std::make_unique<GeneratedAssets>();
+  }
 }
 
 void MixerAudio::Impl::startWaitingLoops(const std::string& clip) {
@@ -270,9 +304,42 @@ void MixerAudio::setPaused(bool paused) {
   }
 }
 
+bool MixerAudio::makeNextClip() {
+  if (!kClipsOnGameThread) {
+    return false;
+  }
+  if (!impl_->opened) {
+    // The sound is generated while the game waits for the first tap; the device opening then
+    // only converts it.
+    if (!impl_->gameThreadAssets) {
+      impl_->startGameThreadClips(impl_->clipsToSynthesize);
+    }
+    if (impl_->clipsToSynthesize.empty()) {
+      return false;
+    }
+    impl_->gameThreadAssets->clip(impl_->clipsToSynthesize.back());
+    impl_->clipsToSynthesize.pop_back();
+    return true;
+  }
+  if (impl_->gameThreadClips.empty()) {
+    return false;
+  }
+  const std::string name = std::move(impl_->gameThreadClips.back());
+  impl_->gameThreadClips.pop_back();
+  impl_->loadClip(*impl_->gameThreadAssets, name);
+  if (impl_->gameThreadClips.empty()) {
+    impl_->gameThreadAssets.reset();
+    std::lock_guard lock(impl_->mutex);
+    impl_->loaded = true;
+  }
+  return true;
+}
+
 void MixerAudio::waitUntilLoaded() {
   if (!impl_->opened) {
     return;
+  }
+  while (makeNextClip()) {
   }
   std::unique_lock lock(impl_->mutex);
   impl_->loadedSignal.wait(lock, [this] { return impl_->loaded; });

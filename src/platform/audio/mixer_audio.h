@@ -34,6 +34,10 @@ class MixerAudio final : public AudioBackend {
   void playOnce(const std::string& clip) override;
   void setPaused(bool paused) override;
 
+  // Where there is no loader thread (the browser build), makes the next clip on the calling game
+  // thread: before open() its sound, after it the mixer's copy. False when none is left to make
+  // for now. Elsewhere always false.
+  bool makeNextClip();
   // Blocks until every clip has been made (tests and tools that need a sound at once).
   void waitUntilLoaded();
   // How many times a loop began to sound; a voice that kept playing its clip does not count.

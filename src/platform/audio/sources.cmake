@@ -1,2 +1,2 @@
-target_sources(platform PRIVATE
+target_sources(platform_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mixer_audio.cpp)

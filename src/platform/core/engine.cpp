@@ -4,6 +4,7 @@
 
 #include "platform/ads/ad_platform.h"
 #include "platform/core/camera_math.h"
+#include "platform/core/frame_length.h"
 #include "platform/core/object_builder.h"
 #include "platform/core/render_frame_builder.h"
 #include "platform/core/scene_source.h"
@@ -42,11 +43,12 @@ Engine::~Engine() {
 // ---------------------------------------------------------------- the loop
 
 void Engine::frame(double unscaledSeconds) {
-  clock_.unscaledDelta = std::clamp(unscaledSeconds, 0.0, kLongestFrame);
+  clock_.unscaledDelta = gameTimeFrame(unscaledSeconds);
   clock_.scaledDelta = clock_.unscaledDelta * clock_.timeScale;
   clock_.unscaledTime += clock_.unscaledDelta;
   clock_.scaledTime += clock_.scaledDelta;
   ++clock_.frameCount;
+  creationLimits_.newFrame();
   sequences_.setNow(clock_.scaledTime);
 
   deliverEvents();
@@ -55,7 +57,7 @@ void Engine::frame(double unscaledSeconds) {
   int steps = 0;
   while (accumulator_ + 1e-9 >= kFixedStep) {
     accumulator_ -= kFixedStep;
-    if (++steps <= kMostFixedStepsPerFrame) {
+    if (++steps <= mostFixedSteps(clock_.unscaledDelta)) {
       fixedStep();
     }
   }
@@ -218,10 +220,27 @@ bool Engine::shown(ObjectRef ref) const {
 }
 
 ObjectRef Engine::instantiate(ObjectRef templateRef, glm::vec3 position, glm::quat rotation) {
+  const GameObject* source = object(templateRef);
+  if (!source || !mayCopy(*source)) {
+    return {};
+  }
   ObjectBuilder builder(*this);
   const ObjectRef copy = copyTemplate(builder, world_, templateRef, position, rotation);
   refreshBodies(copy.id);
   return copy;
+}
+
+bool Engine::mayCopy(const GameObject& source) {
+  const std::size_t count = world_.subtreeSize(source.id());
+  if (auto refusal = creationLimits_.refusal(world_.objectCount(), count); !refusal.empty()) {
+    if (creationLimits_.firstRefusal()) {
+      services_.log.line("copy of \"" + world_.pathOf(source.id()) + "\" refused: " + refusal);
+    }
+    return false;
+  }
+  creationLimits_.made(count);
+  creationLimits_.allowed();
+  return true;
 }
 
 void Engine::destroy(ObjectRef ref) {

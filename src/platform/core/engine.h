@@ -15,6 +15,7 @@
 #include "platform/core/button_taps.h"
 #include "platform/core/component.h"
 #include "platform/core/component_registry.h"
+#include "platform/core/creation_limits.h"
 #include "platform/core/game.h"
 #include "platform/core/physics_sync.h"
 #include "platform/core/ui_controls.h"
@@ -51,17 +52,15 @@ struct EngineServices {
 // (render_frame_builder.h) and making objects (ObjectBuilder).
 class Engine final : public Game {
  public:
-  static constexpr double kLongestFrame = 0.25;  // larger gaps (a suspended app) are clamped
-  static constexpr int kMostFixedStepsPerFrame = 16;
-
   Engine(const ComponentRegistry& registry, SceneSource& scenes, EngineServices services);
   ~Engine() override;
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
   // ---- the loop
-  // One frame of `unscaledSeconds` of real time: events, fixed steps, set-ups, per-frame calls,
-  // due sequences, then removals, audio and the scene change asked for during the frame.
+  // One frame of `unscaledSeconds` of unscaled time, taken as given (see frame_length.h): events,
+  // fixed steps, set-ups, per-frame calls, due sequences, then removals, audio and the scene change
+  // asked for during the frame.
   void frame(double unscaledSeconds);
   void pushEvent(const PlatformEvent& event);
   // Scripted input: the first finger's state for the next frame only.
@@ -157,6 +156,7 @@ class Engine final : public Game {
   void endFrame();
   void applySceneChange();
   void clearScene();
+  bool mayCopy(const GameObject& source);
 
   const ComponentRegistry& registry_;
   SceneSource& scenes_;
@@ -164,6 +164,7 @@ class Engine final : public Game {
   std::unique_ptr<AdPlatform> ownAds_;
   AdPlatform* ads_;
   World world_;
+  CreationLimits creationLimits_;
   PhysicsSync physicsSync_{world_};
   UiControls ui_{world_, services_.log};
   ButtonTaps buttonTaps_{world_, ui_};

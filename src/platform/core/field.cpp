@@ -126,6 +126,15 @@ struct Traits<ObjectRef> {
   }
 };
 
+template <>
+struct Traits<TemplateRef> : Traits<ObjectRef> {
+  static constexpr const char* kind = "template";
+  static TemplateRef from(const nlohmann::json& v, const RefResolver& r) {
+    return {Traits<ObjectRef>::from(v, r)};
+  }
+  static TemplateRef remap(TemplateRef v, const RefResolver& r) { return {Traits<ObjectRef>::remap(v, r)}; }
+};
+
 template <AssetKind Kind>
 struct Traits<AssetRef<Kind>> {
   static constexpr const char* kind = Kind == AssetKind::Picture   ? "picture"
@@ -208,6 +217,8 @@ ClassVariableDesc makeClassVariable(std::string name, Value* variable) {
   return desc;
 }
 
+// A type cannot stand in parentheses as a template argument.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define FB_FIELD_VALUE(T)                                                            \
   template FieldDesc makeMemberField<T>(std::string, std::function<T&(Component&)>); \
   template ClassVariableDesc makeClassVariable<T>(std::string, T*);
@@ -218,10 +229,12 @@ FB_FIELD_VALUE(std::string)
 FB_FIELD_VALUE(glm::vec2)
 FB_FIELD_VALUE(glm::vec3)
 FB_FIELD_VALUE(ObjectRef)
+FB_FIELD_VALUE(TemplateRef)
 FB_FIELD_VALUE(AssetRef<AssetKind::Mesh>)
 FB_FIELD_VALUE(AssetRef<AssetKind::Texture>)
 FB_FIELD_VALUE(AssetRef<AssetKind::Picture>)
 FB_FIELD_VALUE(AssetRef<AssetKind::Clip>)
 #undef FB_FIELD_VALUE
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace fb

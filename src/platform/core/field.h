@@ -33,7 +33,7 @@ struct RefResolver {
 
 struct FieldDesc {
   std::string name;
-  std::string kind;  // "float", "int", "bool", "text", "vector2", "object", "picture", ...
+  std::string kind;  // "float", "int", "bool", "text", "vector2", "object", "template", "picture", ...
   // Empty when `value` fits the field; otherwise the reason. References are checked for form
   // here and for existence by the caller through `referencePaths`.
   std::function<std::string(const nlohmann::json& value)> check;
@@ -52,9 +52,9 @@ inline constexpr const char* kTooLargeForFloat = "the number is too large for a 
 template <typename T>
 concept FieldValue = std::same_as<T, bool> || std::same_as<T, std::int32_t> || std::same_as<T, float> ||
     std::same_as<T, std::string> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-    std::same_as<T, ObjectRef> || std::same_as<T, AssetRef<AssetKind::Mesh>> ||
-    std::same_as<T, AssetRef<AssetKind::Texture>> || std::same_as<T, AssetRef<AssetKind::Picture>> ||
-    std::same_as<T, AssetRef<AssetKind::Clip>>;
+    std::same_as<T, ObjectRef> || std::same_as<T, TemplateRef> ||
+    std::same_as<T, AssetRef<AssetKind::Mesh>> || std::same_as<T, AssetRef<AssetKind::Texture>> ||
+    std::same_as<T, AssetRef<AssetKind::Picture>> || std::same_as<T, AssetRef<AssetKind::Clip>>;
 
 // A field whose member `access` finds in a component.
 template <FieldValue Member>

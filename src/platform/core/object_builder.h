@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ class ObjectBuilder {
   std::vector<ObjectId> build(Source& source, const Roots& roots) {
     std::vector<std::pair<const typename Source::Node*, GameObject*>> made;
     std::vector<ObjectId> tops;
+    tops.reserve(std::size(roots));
     for (const auto* root : roots) {
       tops.push_back(createTree(source, *root, ObjectId{}, made).id());
     }

@@ -28,6 +28,10 @@ struct ObjectRef {
   friend bool operator==(ObjectRef, ObjectRef) = default;
 };
 
+// A reference to an object that is copied during play (a launcher's projectile, an effect). A
+// template must not hold the object that copies it: each copy would copy the copier again.
+struct TemplateRef : ObjectRef {};
+
 }  // namespace fb
 
 template <>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
+#include <iterator>
 
 #include "platform/core/component.h"
 
@@ -76,7 +77,11 @@ std::vector<GameObject*> World::remove(ObjectId id) {
   if (!top) {
     return removedObjects;
   }
-  detachFromParent(*top);
+  if (get(top->parent_)) {
+    detachFromParent(*top);
+  } else {
+    detachRemovedRoot(*top);
+  }
   std::vector<ObjectId> pending{id};
   while (!pending.empty()) {
     ObjectId next = pending.back();
@@ -135,13 +140,26 @@ bool World::keptAcrossScenes(ObjectId id) const {
 std::vector<ObjectId> World::roots() const {
   std::vector<ObjectId> all;
   all.reserve(keptRoots_.size() + sceneRoots_.size());
-  all.insert(all.end(), keptRoots_.begin(), keptRoots_.end());
-  all.insert(all.end(), sceneRoots_.begin(), sceneRoots_.end());
+  for (const auto* list : {&keptRoots_, &sceneRoots_}) {
+    std::copy_if(list->begin(), list->end(), std::back_inserter(all),
+                 [this](ObjectId id) { return get(id); });
+  }
   return all;
 }
 
 void World::detachFromParent(GameObject& object) {
   std::erase(siblingsOf(object), object.id());
+}
+
+// A removed root stays in its list, where it no longer resolves, until dead entries are half
+// the list: removing every root of a big scene one by one is then linear, not quadratic.
+void World::detachRemovedRoot(GameObject& object) {
+  std::vector<ObjectId>& roots = keptAcrossScenes(object.id()) ? keptRoots_ : sceneRoots_;
+  std::size_t& dead = &roots == &sceneRoots_ ? deadSceneRoots_ : deadKeptRoots_;
+  if (++dead * 2 > roots.size()) {
+    std::erase_if(roots, [this, &object](ObjectId id) { return id == object.id() || get(id) == nullptr; });
+    dead = 0;
+  }
 }
 
 std::vector<ObjectId>& World::siblingsOf(const GameObject& object) {
@@ -180,7 +198,14 @@ std::string World::pathOf(ObjectId id) const {
   return parentPath.empty() ? segment : parentPath + "/" + segment;
 }
 
+// "/A/B" is the scene-root form that scene files use for the same path as "A/B".
 ObjectId World::findByPath(std::string_view path) const {
+  if (path.starts_with('/')) {
+    path.remove_prefix(1);
+  }
+  if (path.empty()) {
+    return {};
+  }
   std::vector<ObjectId> level = roots();
   ObjectId found;
   while (!path.empty()) {
@@ -213,6 +238,20 @@ ObjectId World::findShownByName(std::string_view name) const {
     }
   });
   return found;
+}
+
+std::size_t World::subtreeSize(ObjectId id) const {
+  std::size_t count = 0;
+  std::vector<ObjectId> pending{id};
+  while (!pending.empty()) {
+    const GameObject* object = get(pending.back());
+    pending.pop_back();
+    if (object) {
+      ++count;
+      pending.insert(pending.end(), object->children_.begin(), object->children_.end());
+    }
+  }
+  return count;
 }
 
 void World::attachComponent(GameObject& object, std::unique_ptr<Component> component) {

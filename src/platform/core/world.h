@@ -36,6 +36,7 @@ class World {
   bool keptAcrossScenes(ObjectId id) const;
   // Roots in path order: kept objects first (they are older), then the scene's.
   std::vector<ObjectId> roots() const;
+  // The scene's roots; may still hold removed ones, which no longer resolve.
   const std::vector<ObjectId>& sceneRoots() const { return sceneRoots_; }
 
   // "Canvas/Timer/Text"; a sibling that shares its name with earlier ones is "Name#2", "Name#3".
@@ -80,6 +81,8 @@ class World {
   std::vector<ComponentEntry>& unstartedComponents() { return unstarted_; }
 
   std::size_t objectCount() const { return liveObjects_; }
+  // The object and all its descendants; 0 when it is gone.
+  std::size_t subtreeSize(ObjectId id) const;
 
  private:
   template <typename Visit>
@@ -95,6 +98,7 @@ class World {
   }
   std::vector<ObjectId>& siblingsOf(const GameObject& object);
   void detachFromParent(GameObject& object);
+  void detachRemovedRoot(GameObject& object);
 
   struct Slot {
     std::uint32_t generation = 1;
@@ -105,6 +109,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> garbage_;
   std::vector<ObjectId> sceneRoots_;
   std::vector<ObjectId> keptRoots_;
+  // Removed roots not yet dropped from the lists above (they no longer resolve).
+  std::size_t deadSceneRoots_ = 0;
+  std::size_t deadKeptRoots_ = 0;
   std::vector<ComponentEntry> components_;
   std::vector<ComponentEntry> updaters_;
   std::vector<ComponentEntry> fixedUpdaters_;

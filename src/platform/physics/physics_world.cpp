@@ -2,11 +2,13 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
 
 #include "platform/physics/collider_geometry.h"
+#include "platform/physics/disc_box_contact.h"
 #include "platform/physics/trigger_pairs.h"
 
 namespace fb {
@@ -22,10 +24,17 @@ constexpr float kLongestRay = 10000.0f;
 constexpr int kContactPoolSize = 512;
 constexpr std::size_t kMostKeptProblems = 64;
 constexpr float kSecondsStillBeforeSleep = 0.5f;
+// Contact solver passes per step. Discs get their whole footprint from the contact routine at
+// once, so they settle in fewer passes than Bullet's default of ten; the disc table and the
+// bounce off a wall hold at three.
+constexpr int kSolverIterations = 3;
 
 // Triggers get a filter group of their own so the broadphase pairs them with static and
 // kinematic colliders too (those never pair with each other).
 constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+// Named groups of bodies that pass through one another take the filter bits above Bullet's own.
+constexpr int kFirstGroupBit = 6;
+constexpr int kMostGroups = 31 - kFirstGroupBit;
 
 btVector3 toBt(glm::vec3 v) {
   return {v.x, v.y, v.z};
@@ -74,6 +83,16 @@ btDefaultCollisionConstructionInfo poolSizes() {
 
 enum class Motion : std::uint8_t { Static, Kinematic, Dynamic };
 
+// Bullet's world without continuous collision: no body ever has a motion threshold for it, yet
+// the world would predict every body's next place each step only to find that out.
+class DiscreteWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override {}
+};
+
 Motion motionOf(const std::optional<RigidBodyDef>& body) {
   if (!body)
     return Motion::Static;
@@ -89,8 +108,10 @@ struct PhysicsWorld::Impl {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> body;  // null while the slot is free
     ColliderGeometry geometry;
+    std::optional<ColliderGeometry> aim;  // what rays hit instead of the collider
     std::uint64_t userData = 0;
     std::uint32_t generation = 0;
+    int groupBit = 0;  // 0: in no group
     Motion motion = Motion::Static;
     bool trigger = false;
     bool raycastable = true;
@@ -115,7 +136,7 @@ struct PhysicsWorld::Impl {
     bool process(const btBroadphaseProxy* proxy) override {
       const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
       const Slot& slot = impl.slots[static_cast<std::size_t>(object->getUserIndex())];
-      if (slot.motion != Motion::Dynamic)
+      if (slot.motion != Motion::Dynamic && !slot.aim)
         consider(slot);
       return true;
     }
@@ -124,9 +145,12 @@ struct PhysicsWorld::Impl {
       if (!slot.raycastable)
         return;
       const btTransform& transform = slot.body->getWorldTransform();
-      const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin)));
+      // The body's transform sits at the collider's centre; an aim volume is placed from there.
+      const glm::vec3 offset = slot.aim ? slot.aim->center - slot.geometry.center : glm::vec3(0.0f);
+      const glm::vec3 localOrigin = toGlm(transform.invXform(toBt(origin))) - offset;
       const glm::vec3 localDirection = toGlm(transform.getBasis().transpose() * toBt(direction));
-      const std::optional<float> entry = slot.geometry.rayEntry(localOrigin, localDirection);
+      const std::optional<float> entry =
+          (slot.aim ? *slot.aim : slot.geometry).rayEntry(localOrigin, localDirection);
       if (entry && *entry < nearest) {
         nearest = *entry;
         hit = &slot;
@@ -141,15 +165,30 @@ struct PhysicsWorld::Impl {
   };
 
   explicit Impl(glm::vec3 gravity)
-      : config(poolSizes()), dispatcher(&config), world(&dispatcher, &broadphase, &solver, &config) {
+      : config(poolSizes()),
+        dispatcher(&config),
+        world(&dispatcher, &broadphase, &solver, &config),
+        discOnBox(config.getCollisionAlgorithmCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE),
+                  false),
+        boxUnderDisc(config.getCollisionAlgorithmCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE),
+                     true) {
+    dispatcher.registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &discOnBox);
+    dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, &boxUnderDisc);
     world.setGravity(toBt(gravity));
     // A missed frisbee comes to rest on the floor and stays for the rest of the level. Bullet
     // keeps a resting body awake (and its floor contact solved) for 2 s by default; half a second
     // is long enough that nothing in flight is put to sleep and saves most of a level's contact
     // work. The setting is Bullet's own and process-wide; every world uses the same value.
     gDeactivationTime = kSecondsStillBeforeSleep;
+    world.getSolverInfo().m_numIterations = kSolverIterations;
+    // Discs hardly overlap what they touch (their contacts come a step ahead of them), so the
+    // ordinary velocity correction is enough and Bullet's extra position-only pass is not run.
+    world.getSolverInfo().m_splitImpulse = false;
     // Only awake bodies move by themselves; setPose refreshes the others' bounds.
     world.setForceUpdateAllAabbs(false);
+    // A moving body's broadphase bounds reach a step ahead of it, so it is not taken out of the
+    // tree and put back in every step.
+    broadphase.setVelocityPrediction(1.0f);
   }
 
   ~Impl() {
@@ -233,6 +272,9 @@ struct PhysicsWorld::Impl {
     info.m_friction = def.friction;
     info.m_restitution = def.restitution;
     auto body = std::make_unique<btRigidBody>(info);
+    // Discs spin about their axis of symmetry, where the gyroscopic term is nothing; it is a
+    // twentieth of a disc's step.
+    body->setFlags(body->getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     if (!def.useGravity) {
       body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
       body->setGravity(btVector3(0.0f, 0.0f, 0.0f));
@@ -249,12 +291,37 @@ struct PhysicsWorld::Impl {
     // against static colliders, which never wake.
     if (slot.motion == Motion::Kinematic || slot.trigger)
       body.setActivationState(DISABLE_DEACTIVATION);
+    if (!slot.trigger && slot.groupBit != 0 && slot.motion == Motion::Dynamic) {
+      addGrouped(slot);
+      return;
+    }
     if (!slot.trigger) {
       world.addRigidBody(&body);
       return;
     }
     body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     world.addRigidBody(&body, kTriggerGroup, btBroadphaseProxy::AllFilter);
+  }
+
+  // A grouped dynamic body is in its group's filter group only, and leaves that group out of what
+  // it meets: two of them never pair in the broadphase.
+  void addGrouped(Slot& slot) {
+    world.addRigidBody(slot.body.get(), slot.groupBit, btBroadphaseProxy::AllFilter & ~slot.groupBit);
+  }
+
+  int groupBitOf(const std::string& group) {
+    if (group.empty())
+      return 0;
+    auto known = std::find(groupNames.begin(), groupNames.end(), group);
+    if (known == groupNames.end()) {
+      if (static_cast<int>(groupNames.size()) == kMostGroups) {
+        report("addBody: more than " + std::to_string(kMostGroups) + " collider groups; \"" + group +
+               "\" collides with everything");
+        return 0;
+      }
+      known = groupNames.insert(groupNames.end(), group);
+    }
+    return 1 << (kFirstGroupBit + static_cast<int>(known - groupNames.begin()));
   }
 
   // ---- stepping
@@ -313,6 +380,19 @@ struct PhysicsWorld::Impl {
     }
   }
 
+  std::optional<ColliderGeometry> measureAim(const ColliderDef& collider, glm::vec3 scale) {
+    if (!collider.aimSize)
+      return std::nullopt;
+    ColliderDef aim = collider;
+    aim.size = *collider.aimSize;
+    aim.center = collider.aimCenter;
+    std::string problem;
+    ColliderGeometry geometry = ColliderGeometry::measure(aim, scale, problem);
+    if (!problem.empty())
+      report("addBody: aim volume: " + problem);
+    return geometry;
+  }
+
   // ---- problems
 
   void report(std::string problem) {
@@ -343,11 +423,15 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher;
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world;
+  DiscreteWorld world;
+  DiscBoxContact::CreateFunc discOnBox;
+  DiscBoxContact::CreateFunc boxUnderDisc;
 
   std::vector<Slot> slots;
   std::vector<std::uint32_t> freeSlots;
-  std::vector<std::uint32_t> dynamicSlots;  // in the order they were added
+  std::vector<std::uint32_t> dynamicSlots;     // in the order they were added
+  std::vector<std::uint32_t> aimedStillSlots;  // static and kinematic bodies with an aim volume
+  std::vector<std::string> groupNames;         // a group's bit follows its place here
   std::size_t liveBodies = 0;
   std::vector<std::pair<std::uint64_t, Pose>> moved;
   TriggerPairs triggers;
@@ -384,6 +468,8 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   slot.motion = motionOf(def);
   slot.trigger = collider.trigger;
   slot.raycastable = collider.raycastable;
+  slot.aim = impl.measureAim(collider, scale);
+  slot.groupBit = impl.groupBitOf(collider.group);
   slot.shape = makeShape(geometry);
   slot.body = impl.makeBody(slot, def.value_or(RigidBodyDef{}));
   slot.body->setUserIndex(static_cast<int>(index));
@@ -394,6 +480,8 @@ BodyId PhysicsWorld::addBody(std::uint64_t userData, const ColliderDef& collider
   impl.addToWorld(slot);
   if (slot.motion == Motion::Dynamic)
     impl.dynamicSlots.push_back(index);
+  else if (slot.aim)
+    impl.aimedStillSlots.push_back(index);
   ++impl.liveBodies;
   return BodyId{index, slot.generation};
 }
@@ -406,6 +494,8 @@ void PhysicsWorld::removeBody(BodyId id) {
   impl.world.removeRigidBody(slot->body.get());
   if (slot->motion == Motion::Dynamic)
     std::erase(impl.dynamicSlots, id.index);
+  if (slot->aim)
+    std::erase(impl.aimedStillSlots, id.index);
   impl.triggers.forget(id);
   impl.releaseSlot(id.index);
   --impl.liveBodies;
@@ -514,6 +604,9 @@ std::optional<RayHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 directio
   Impl::NearestEntry nearest(*impl_, origin, unit, reach);
   impl_->broadphase.rayTest(toBt(origin), toBt(origin + unit * reach), nearest);
   for (std::uint32_t index : impl_->dynamicSlots) {
+    nearest.consider(impl_->slots[index]);
+  }
+  for (std::uint32_t index : impl_->aimedStillSlots) {
     nearest.consider(impl_->slots[index]);
   }
   if (!nearest.hit)

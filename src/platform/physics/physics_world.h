@@ -30,6 +30,13 @@ struct ColliderDef {
   glm::vec3 center{0.0f};   // offset from the object's origin, in its local frame
   bool trigger = false;     // reports contacts, does not collide
   bool raycastable = true;  // false: ray casts pass through it
+  // A volume of the same shape that ray casts hit instead of the collider, and that collides with
+  // nothing: a small target can have a generous one. Full size as `size`, centre as `center`.
+  std::optional<glm::vec3> aimSize;
+  glm::vec3 aimCenter{0.0f};
+  // Dynamic bodies in the same (non-empty) group pass through one another; they collide with
+  // everything else as usual. Triggers ignore it.
+  std::string group;
 };
 
 struct RigidBodyDef {

@@ -1,9 +1,10 @@
-target_sources(platform PRIVATE
+target_sources(platform_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_asset_cache.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_frame_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gl_text_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_text_cache.cpp)
+target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mip_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_batch.cpp

@@ -13,35 +13,49 @@ namespace fb {
 SceneLibrary::SceneLibrary(const ComponentRegistry& registry, std::filesystem::path assetDir)
     : registry_(registry), assetDir_(std::move(assetDir)), parser_(registry, assetDir_ / "prefabs") {}
 
+// Every problem of the list is found; the list is used only when it has none.
 std::string SceneLibrary::loadBuildList() {
+  buildProblems_.clear();
+  listedNames_.clear();
+  buildList_.clear();
   const auto file = assetDir_ / "build.json";
+  const std::string label = file.string();
   std::ifstream in(file);
   if (!in) {
-    return file.string() + ": the build list cannot be read";
+    buildProblems_.push_back(label + ": the build list cannot be read");
+    return buildProblems_.front();
   }
   nlohmann::json document;
   try {
     in >> document;
   } catch (const nlohmann::json::exception& error) {
-    return file.string() + ": " + error.what();
+    buildProblems_.push_back(label + ": " + error.what());
+    return buildProblems_.front();
   }
   if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array()) {
-    return file.string() + ": /scenes: expected an array of scene names";
+    buildProblems_.push_back(label + ": /scenes: expected an array of scene names");
+    return buildProblems_.front();
   }
-  std::vector<std::string> names;
   std::set<std::string> seen;
   for (std::size_t i = 0; i < document["scenes"].size(); ++i) {
     const auto& name = document["scenes"][i];
+    const std::string where = label + ": /scenes/" + std::to_string(i);
     if (!name.is_string() || name.get<std::string>().empty()) {
-      return file.string() + ": /scenes/" + std::to_string(i) + ": expected a scene name";
+      buildProblems_.push_back(where + ": expected a scene name");
+    } else if (!seen.insert(name.get<std::string>()).second) {
+      buildProblems_.push_back(where + ": \"" + name.get<std::string>() + "\" is listed twice");
+    } else {
+      listedNames_.push_back(name.get<std::string>());
     }
-    if (!seen.insert(name.get<std::string>()).second) {
-      return file.string() + ": /scenes/" + std::to_string(i) + ": \"" + name.get<std::string>() +
-             "\" is listed twice";
-    }
-    names.push_back(name.get<std::string>());
   }
-  buildList_ = std::move(names);
+  if (!buildProblems_.empty()) {
+    std::string all = buildProblems_.front();
+    for (std::size_t i = 1; i < buildProblems_.size(); ++i) {
+      all += "\n" + buildProblems_[i];
+    }
+    return all;
+  }
+  buildList_ = listedNames_;
   return "";
 }
 
@@ -55,7 +69,8 @@ SceneParseResult SceneLibrary::prepare(const std::string& name) {
     return cached->second;
   }
   if (buildIndexOf(name) < 0) {
-    return {nullptr, "no scene named \"" + name + "\" is in the build list"};
+    const std::string problem = "no scene named \"" + name + "\" is in the build list";
+    return {nullptr, problem, {problem}};
   }
   auto result = parser_.parseFile(assetDir_ / "scenes" / (name + ".json"), name);
   if (result.scene) {
@@ -64,13 +79,15 @@ SceneParseResult SceneLibrary::prepare(const std::string& name) {
   return result;
 }
 
+// The problems of the build list first, then every problem of each scene it names, in build
+// order (also of the scenes named by a list that has problems elsewhere).
 std::vector<std::string> SceneLibrary::checkAll() {
-  std::vector<std::string> problems;
-  for (const auto& name : buildList_) {
-    auto result = prepare(name);
-    if (!result.scene) {
-      problems.push_back(result.error);
-    }
+  std::vector<std::string> problems = buildProblems_;
+  for (const auto& name : listedNames_) {
+    const SceneParseResult result = buildIndexOf(name) >= 0
+                                        ? prepare(name)
+                                        : parser_.parseFile(assetDir_ / "scenes" / (name + ".json"), name);
+    problems.insert(problems.end(), result.problems.begin(), result.problems.end());
   }
   return problems;
 }

@@ -19,7 +19,7 @@ class SceneLibrary : public SceneSource {
  public:
   SceneLibrary(const ComponentRegistry& registry, std::filesystem::path assetDir);
 
-  // Reads build.json; the problem, or empty.
+  // Reads build.json; its problems (one a line), or empty.
   std::string loadBuildList();
   const std::vector<std::string>& buildList() const override { return buildList_; }
   // The scene's build number, or -1 when it is not in the build.
@@ -27,7 +27,8 @@ class SceneLibrary : public SceneSource {
 
   // The checked scene, parsed once and then kept.
   SceneParseResult prepare(const std::string& name);
-  // Checks every scene of the build; one line per refused scene, empty when all are sound.
+  // Checks build.json and every scene it names: every problem, each "file: /json/path: reason";
+  // empty when all are sound.
   std::vector<std::string> checkAll();
 
   std::string check(const std::string& name) override;
@@ -42,6 +43,8 @@ class SceneLibrary : public SceneSource {
   std::filesystem::path assetDir_;
   SceneParser parser_;
   std::vector<std::string> buildList_;
+  std::vector<std::string> listedNames_;  // the well-formed names of build.json, even when it has problems
+  std::vector<std::string> buildProblems_;
   std::map<std::string, SceneParseResult> cache_;
 };
 

@@ -15,9 +15,37 @@ using nlohmann::json;
 
 constexpr int kDeepestNesting = 48;
 constexpr int kDeepestPrefabChain = 8;
+// Far above any scene of the game (the largest has a few hundred); prefabs that place many
+// copies of each other reach it long before they exhaust memory.
+constexpr std::size_t kMostObjectsPerScene = 20000;
 
 struct SceneError {
   std::string message;
+};
+
+// A limit that makes going on pointless (the scene would grow without bound): ends the parse.
+struct SceneLimit {
+  std::string message;
+};
+
+// Every problem of a file: each step that may fail runs in `attempt`, which notes its problem
+// and lets the parse go on with the next key, component or object.
+class Problems {
+ public:
+  template <typename Step>
+  void attempt(Step&& step) {
+    try {
+      step();
+    } catch (const SceneError& error) {
+      add(error.message);
+    }
+  }
+  void add(std::string message) { list_.push_back(std::move(message)); }
+  bool empty() const { return list_.empty(); }
+  std::vector<std::string> take() { return std::move(list_); }
+
+ private:
+  std::vector<std::string> list_;
 };
 
 // Where a JSON value came from: the file label and its JSON path.
@@ -90,14 +118,15 @@ void requireObject(const json& value, const Where& where) {
   }
 }
 
-void allowOnly(const json& object, const Where& where, std::initializer_list<const char*> keys) {
+void allowOnly(const json& object, const Where& where, std::initializer_list<const char*> keys,
+               Problems& problems) {
   for (const auto& [key, value] : object.items()) {
     bool known = false;
     for (const char* allowed : keys) {
       known = known || key == allowed;
     }
     if (!known) {
-      fail(where / key, "unknown key \"" + key + "\"");
+      problems.add((where / key).text() + ": unknown key \"" + key + "\"");
     }
   }
 }
@@ -189,9 +218,9 @@ UiAnchors anchors(const json& value, const Where& where) {
   return {*across, *up};
 }
 
-UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& bindings) {
+UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& bindings, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"size", "anchor", "image", "label", "button", "bar"});
+  allowOnly(j, where, {"size", "anchor", "image", "label", "button", "bar"}, problems);
   UiElement ui;
   ui.size = numbers<2>(j, "size", ui.size, where);
   if (j.contains("anchor")) {
@@ -200,14 +229,14 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& b
   if (j.contains("image")) {
     const Where at = where / "image";
     requireObject(j["image"], at);
-    allowOnly(j["image"], at, {"picture", "color"});
+    allowOnly(j["image"], at, {"picture", "color"}, problems);
     ui.image = ImagePart{assetName(j["image"], "picture", AssetKind::Picture, at),
                          numbers<4>(j["image"], "color", glm::vec4(1.0f), at)};
   }
   if (j.contains("label")) {
     const Where at = where / "label";
     requireObject(j["label"], at);
-    allowOnly(j["label"], at, {"text", "color", "size", "align"});
+    allowOnly(j["label"], at, {"text", "color", "size", "align"}, problems);
     LabelPart label;
     label.text = text(j["label"], "text", "", at);
     label.color = numbers<4>(j["label"], "color", label.color, at);
@@ -225,7 +254,7 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& b
   if (j.contains("button")) {
     const Where at = where / "button";
     requireObject(j["button"], at);
-    allowOnly(j["button"], at, {"interactable", "on_click"});
+    allowOnly(j["button"], at, {"interactable", "on_click"}, problems);
     ui.button = ButtonPart{flag(j["button"], "interactable", true, at), {}};
     if (j["button"].contains("on_click")) {
       const json& list = j["button"]["on_click"];
@@ -235,7 +264,7 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& b
       for (std::size_t i = 0; i < list.size(); ++i) {
         const Where item = at / "on_click" / i;
         requireObject(list[i], item);
-        allowOnly(list[i], item, {"target", "component", "action"});
+        allowOnly(list[i], item, {"target", "component", "action"}, problems);
         BindingPlan binding;
         binding.where = item.text();
         binding.targetPath = text(list[i], "target", "", item);
@@ -251,7 +280,7 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& b
   if (j.contains("bar")) {
     const Where at = where / "bar";
     requireObject(j["bar"], at);
-    allowOnly(j["bar"], at, {"fill", "fill_color"});
+    allowOnly(j["bar"], at, {"fill", "fill_color"}, problems);
     BarPart bar;
     bar.fill = number(j["bar"], "fill", bar.fill, at);
     bar.fillColor = numbers<4>(j["bar"], "fill_color", bar.fillColor, at);
@@ -260,9 +289,9 @@ UiElement parseUi(const json& j, const Where& where, std::vector<BindingPlan>& b
   return ui;
 }
 
-MeshElement parseMesh(const json& j, const Where& where) {
+MeshElement parseMesh(const json& j, const Where& where, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"mesh", "texture", "color", "unlit"});
+  allowOnly(j, where, {"mesh", "texture", "color", "unlit"}, problems);
   MeshElement mesh;
   mesh.mesh = assetName(j, "mesh", AssetKind::Mesh, where);
   if (mesh.mesh.empty()) {
@@ -274,16 +303,16 @@ MeshElement parseMesh(const json& j, const Where& where) {
   return mesh;
 }
 
-AudioElement parseAudio(const json& j, const Where& where) {
+AudioElement parseAudio(const json& j, const Where& where, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"clip", "loop", "play_on_show"});
+  allowOnly(j, where, {"clip", "loop", "play_on_show"}, problems);
   return AudioElement{assetName(j, "clip", AssetKind::Clip, where), flag(j, "loop", false, where),
                       flag(j, "play_on_show", false, where)};
 }
 
-CameraElement parseCamera(const json& j, const Where& where) {
+CameraElement parseCamera(const json& j, const Where& where, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"fov", "near", "far", "clear_color"});
+  allowOnly(j, where, {"fov", "near", "far", "clear_color"}, problems);
   CameraElement camera;
   camera.fieldOfViewDegrees = number(j, "fov", camera.fieldOfViewDegrees, where);
   camera.nearPlane = number(j, "near", camera.nearPlane, where);
@@ -295,9 +324,9 @@ CameraElement parseCamera(const json& j, const Where& where) {
   return camera;
 }
 
-ColliderDef parseCollider(const json& j, const Where& where) {
+ColliderDef parseCollider(const json& j, const Where& where, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast"});
+  allowOnly(j, where, {"shape", "size", "center", "trigger", "raycast", "aim", "group"}, problems);
   ColliderDef collider;
   const std::string shape = text(j, "shape", "box", where);
   if (shape == "box") {
@@ -315,12 +344,22 @@ ColliderDef parseCollider(const json& j, const Where& where) {
   collider.center = numbers<3>(j, "center", collider.center, where);
   collider.trigger = flag(j, "trigger", false, where);
   collider.raycastable = flag(j, "raycast", true, where);
+  collider.group = text(j, "group", "", where);
+  if (j.contains("aim")) {
+    const json& aim = j.at("aim");
+    const Where aimWhere = where / "aim";
+    requireObject(aim, aimWhere);
+    allowOnly(aim, aimWhere, {"size", "center"}, problems);
+    collider.aimSize = numbers<3>(aim, "size", collider.size, aimWhere);
+    collider.aimCenter = numbers<3>(aim, "center", collider.center, aimWhere);
+  }
   return collider;
 }
 
-RigidBodyDef parseRigidBody(const json& j, const Where& where) {
+RigidBodyDef parseRigidBody(const json& j, const Where& where, Problems& problems) {
   requireObject(j, where);
-  allowOnly(j, where, {"mass", "gravity", "kinematic", "drag", "angular_drag", "friction", "restitution"});
+  allowOnly(j, where, {"mass", "gravity", "kinematic", "drag", "angular_drag", "friction", "restitution"},
+            problems);
   RigidBodyDef body;
   body.mass = number(j, "mass", body.mass, where);
   body.useGravity = flag(j, "gravity", body.useGravity, where);
@@ -337,12 +376,13 @@ RigidBodyDef parseRigidBody(const json& j, const Where& where) {
 
 class Parse {
  public:
-  Parse(const ComponentRegistry& registry, const std::filesystem::path& prefabDir)
-      : registry_(registry), prefabDir_(prefabDir) {}
+  Parse(const ComponentRegistry& registry, const PrefabSource& prefabs)
+      : registry_(registry), prefabs_(prefabs) {}
 
+  // The scene, or every problem found in it (in file order, references last).
   ScenePlan scene(const json& document, const Where& where, const std::string& sceneName) {
     requireObject(document, where);
-    allowOnly(document, where, {"objects", "comment"});
+    allowOnly(document, where, {"objects", "comment"}, problems_);
     if (!document.contains("objects") || !document["objects"].is_array()) {
       fail(where / "objects", "a scene needs an array \"objects\"");
     }
@@ -350,7 +390,7 @@ class Parse {
     plan.name = sceneName;
     const json& objects = document["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i) {
-      plan.roots.push_back(object(objects[i], where / "objects" / i, 1, 0));
+      problems_.attempt([&] { plan.roots.push_back(object(objects[i], where / "objects" / i, 1, 0)); });
     }
     assignPaths(plan.roots, "");
     for (auto& root : plan.roots) {
@@ -359,52 +399,34 @@ class Parse {
     return plan;
   }
 
+  Problems& problems() { return problems_; }
+
  private:
   ObjectPlan object(const json& j, const Where& where, int depth, int prefabChain) {
     requireObject(j, where);
     if (depth > kDeepestNesting) {
       fail(where, "objects are nested deeper than " + std::to_string(kDeepestNesting) + " levels");
     }
+    if (++objectCount_ > kMostObjectsPerScene) {
+      throw SceneLimit{where.text() + ": the scene makes more than " + std::to_string(kMostObjectsPerScene) +
+                       " objects (do prefabs place many copies of each other?)"};
+    }
     if (j.contains("prefab")) {
       return prefabInstance(j, where, depth, prefabChain);
     }
     allowOnly(j, where,
               {"name", "active", "tag", "position", "rotation", "scale", "ui", "mesh", "audio", "camera",
-               "collider", "rigidbody", "components", "children", "comment"});
+               "collider", "rigidbody", "components", "children", "comment"},
+              problems_);
     ObjectPlan plan;
-    plan.name = text(j, "name", "", where);
-    if (plan.name.empty()) {
-      fail(where / "name", "every object needs a non-empty name");
-    }
-    if (plan.name.find('/') != std::string::npos || plan.name.find('#') != std::string::npos) {
-      fail(where / "name", "an object name cannot contain '/' or '#'");
-    }
-    plan.active = flag(j, "active", true, where);
-    plan.tag = text(j, "tag", "Untagged", where);
-    plan.transform.position = numbers<3>(j, "position", glm::vec3(0.0f), where);
-    plan.transform.rotation = eulerDegrees(numbers<3>(j, "rotation", glm::vec3(0.0f), where));
-    plan.transform.scale = numbers<3>(j, "scale", glm::vec3(1.0f), where);
-    if (j.contains("ui")) {
-      plan.ui = parseUi(j["ui"], where / "ui", plan.bindings);
-    }
-    if (j.contains("mesh")) {
-      plan.mesh = parseMesh(j["mesh"], where / "mesh");
-    }
-    if (j.contains("audio")) {
-      plan.audio = parseAudio(j["audio"], where / "audio");
-    }
-    if (j.contains("camera")) {
-      plan.camera = parseCamera(j["camera"], where / "camera");
-    }
-    if (j.contains("collider")) {
-      plan.collider = parseCollider(j["collider"], where / "collider");
-    }
-    if (j.contains("rigidbody")) {
-      if (!plan.collider) {
-        fail(where / "rigidbody", "a rigid body needs a collider on the same object");
-      }
-      plan.rigidBody = parseRigidBody(j["rigidbody"], where / "rigidbody");
-    }
+    problems_.attempt([&] { plan.name = objectName(j, where); });
+    problems_.attempt([&] { plan.active = flag(j, "active", true, where); });
+    problems_.attempt([&] { plan.tag = text(j, "tag", "Untagged", where); });
+    problems_.attempt([&] { plan.transform.position = numbers<3>(j, "position", glm::vec3(0.0f), where); });
+    problems_.attempt(
+        [&] { plan.transform.rotation = eulerDegrees(numbers<3>(j, "rotation", glm::vec3(0.0f), where)); });
+    problems_.attempt([&] { plan.transform.scale = numbers<3>(j, "scale", glm::vec3(1.0f), where); });
+    elements(j, where, plan);
     if (j.contains("components")) {
       components(j["components"], where / "components", plan.components);
     }
@@ -414,10 +436,49 @@ class Parse {
         fail(where / "children", "expected an array of objects");
       }
       for (std::size_t i = 0; i < children.size(); ++i) {
-        plan.children.push_back(object(children[i], where / "children" / i, depth + 1, prefabChain));
+        problems_.attempt([&] {
+          plan.children.push_back(object(children[i], where / "children" / i, depth + 1, prefabChain));
+        });
       }
     }
     return plan;
+  }
+
+  static std::string objectName(const json& j, const Where& where) {
+    std::string name = text(j, "name", "", where);
+    if (name.empty()) {
+      fail(where / "name", "every object needs a non-empty name");
+    }
+    if (name.find('/') != std::string::npos || name.find('#') != std::string::npos) {
+      fail(where / "name", "an object name cannot contain '/' or '#'");
+    }
+    return name;
+  }
+
+  void elements(const json& j, const Where& where, ObjectPlan& plan) {
+    if (j.contains("ui")) {
+      problems_.attempt([&] { plan.ui = parseUi(j["ui"], where / "ui", plan.bindings, problems_); });
+    }
+    if (j.contains("mesh")) {
+      problems_.attempt([&] { plan.mesh = parseMesh(j["mesh"], where / "mesh", problems_); });
+    }
+    if (j.contains("audio")) {
+      problems_.attempt([&] { plan.audio = parseAudio(j["audio"], where / "audio", problems_); });
+    }
+    if (j.contains("camera")) {
+      problems_.attempt([&] { plan.camera = parseCamera(j["camera"], where / "camera", problems_); });
+    }
+    if (j.contains("collider")) {
+      problems_.attempt([&] { plan.collider = parseCollider(j["collider"], where / "collider", problems_); });
+    }
+    if (j.contains("rigidbody")) {
+      problems_.attempt([&] {
+        if (!j.contains("collider")) {
+          fail(where / "rigidbody", "a rigid body needs a collider on the same object");
+        }
+        plan.rigidBody = parseRigidBody(j["rigidbody"], where / "rigidbody", problems_);
+      });
+    }
   }
 
   void components(const json& list, const Where& where, std::vector<ComponentPlan>& out) {
@@ -425,21 +486,28 @@ class Parse {
       fail(where, "expected an array of components");
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const Where at = where / i;
-      requireObject(list[i], at);
-      const std::string typeName = text(list[i], "type", "", at);
-      const ComponentType* type = registry_.find(typeName);
-      if (!type) {
-        fail(at / "type",
-             typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
+      problems_.attempt([&] { out.push_back(component(list[i], where / i)); });
+    }
+  }
+
+  ComponentPlan component(const json& j, const Where& at) {
+    requireObject(j, at);
+    const std::string typeName = text(j, "type", "", at);
+    const ComponentType* type = registry_.find(typeName);
+    if (!type) {
+      fail(at / "type",
+           typeName.empty() ? "a component needs a \"type\"" : "unknown component \"" + typeName + "\"");
+    }
+    ComponentPlan component;
+    component.type = type;
+    component.where = at.text();
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      const json& value = item.value();
+      if (key == "type") {
+        continue;
       }
-      ComponentPlan component;
-      component.type = type;
-      component.where = at.text();
-      for (const auto& [key, value] : list[i].items()) {
-        if (key == "type") {
-          continue;
-        }
+      problems_.attempt([&] {
         const FieldDesc* field = type->field(key);
         if (!field) {
           fail(at / key, "component " + typeName + " has no field \"" + key + "\"");
@@ -448,14 +516,15 @@ class Parse {
           fail(at / key, problem);
         }
         component.fields[key] = value;
-      }
-      out.push_back(std::move(component));
+      });
     }
+    return component;
   }
 
   ObjectPlan prefabInstance(const json& j, const Where& where, int depth, int prefabChain) {
     allowOnly(j, where,
-              {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"});
+              {"prefab", "name", "active", "tag", "position", "rotation", "scale", "overrides", "comment"},
+              problems_);
     const std::string prefabName = text(j, "prefab", "", where);
     if (prefabChain >= kDeepestPrefabChain) {
       fail(where / "prefab", "prefabs placed inside each other more than " +
@@ -465,15 +534,8 @@ class Parse {
         prefabName.find("..") != std::string::npos) {
       fail(where / "prefab", "expected the name of a file in assets/prefabs");
     }
-    const std::filesystem::path file = prefabDir_ / (prefabName + ".json");
     const std::string label = "prefabs/" + prefabName + ".json (placed at " + where.text() + ")";
-    std::ifstream in(file);
-    if (!in) {
-      fail(where / "prefab", "no prefab named \"" + prefabName + "\"");
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    json content = parseJson(buffer.str(), label);
+    json content = prefabContent(prefabName, where, label);
     requireObject(content, Where{label, ""});
     for (const char* key : {"name", "active", "tag", "position", "rotation", "scale"}) {
       if (j.contains(key)) {
@@ -488,18 +550,39 @@ class Parse {
     return plan;
   }
 
+  // Each prefab is read and parsed once per scene, however often it is placed.
+  json prefabContent(const std::string& prefabName, const Where& where, const std::string& label) {
+    if (auto cached = prefabCache_.find(prefabName); cached != prefabCache_.end()) {
+      return cached->second;
+    }
+    const std::optional<std::string> text = prefabs_(prefabName);
+    if (!text) {
+      fail(where / "prefab", "no prefab named \"" + prefabName + "\"");
+    }
+    json content = parseJson(*text, label);
+    prefabCache_[prefabName] = content;
+    return content;
+  }
+
   // Each override names an object inside the prefab by its path ("" is the root) and patches
   // its keys; "components" patches the fields of the first component of each named type.
   void applyOverrides(json& content, const json& overrides, const Where& where) {
     requireObject(overrides, where);
-    for (const auto& [path, patch] : overrides.items()) {
-      const Where at = where / path;
-      requireObject(patch, at);
-      json* target = findInPrefab(content, path);
-      if (!target) {
-        fail(at, "the prefab has no object at \"" + path + "\"");
-      }
-      for (const auto& [key, value] : patch.items()) {
+    for (const auto& item : overrides.items()) {
+      problems_.attempt([&] { applyOverride(content, item.key(), item.value(), where / item.key()); });
+    }
+  }
+
+  void applyOverride(json& content, const std::string& path, const json& patch, const Where& at) {
+    requireObject(patch, at);
+    json* target = findInPrefab(content, path);
+    if (!target) {
+      fail(at, "the prefab has no object at \"" + path + "\"");
+    }
+    for (const auto& item : patch.items()) {
+      const std::string& key = item.key();
+      const json& value = item.value();
+      problems_.attempt([&] {
         if (key == "components") {
           overrideComponents(*target, value, at / key);
         } else if (key == "children" || key == "name") {
@@ -509,7 +592,7 @@ class Parse {
         } else {
           (*target)[key] = value;
         }
-      }
+      });
     }
   }
 
@@ -526,7 +609,8 @@ class Parse {
       }
       json* next = nullptr;
       for (auto& child : (*node)["children"]) {
-        if (child.is_object() && child.value("name", "") == segment) {
+        if (child.is_object() && child.contains("name") && child["name"].is_string() &&
+            child["name"].get<std::string>() == segment) {
           next = &child;
           break;
         }
@@ -545,7 +629,8 @@ class Parse {
       json* component = nullptr;
       if (target.contains("components") && target["components"].is_array()) {
         for (auto& candidate : target["components"]) {
-          if (candidate.is_object() && candidate.value("type", "") == typeName) {
+          if (candidate.is_object() && candidate.contains("type") && candidate["type"].is_string() &&
+              candidate["type"].get<std::string>() == typeName) {
             component = &candidate;
             break;
           }
@@ -576,24 +661,45 @@ class Parse {
       base = plan.path;
     }
     for (auto& component : plan.components) {
-      for (auto& [key, value] : component.fields.items()) {
-        const FieldDesc* field = component.type->field(key);
-        std::vector<std::string> paths;
-        field->referencePaths(value, paths);
-        if (paths.empty()) {
-          continue;
-        }
-        // Reference fields hold one path; make it absolute in place.
-        value = absolutePath(roots, paths.front(), base, component.where + "/" + key);
+      for (auto item : component.fields.items()) {
+        problems_.attempt([&] { resolveField(roots, plan, component, item.key(), item.value(), base); });
       }
     }
     for (auto& binding : plan.bindings) {
-      binding.targetPath = absolutePath(roots, binding.targetPath, base, binding.where + "/target");
-      const ObjectPlan* target = lookup(roots, binding.targetPath, binding.where);
-      checkBinding(*target, binding);
+      problems_.attempt([&] {
+        binding.targetPath = absolutePath(roots, binding.targetPath, base, binding.where + "/target");
+        const ObjectPlan* target = lookup(roots, binding.targetPath, binding.where);
+        checkBinding(*target, binding);
+      });
     }
     for (auto& child : plan.children) {
       resolveReferences(roots, child, base);
+    }
+  }
+
+  // Reference fields hold one path; it is made absolute in place.
+  static void resolveField(const std::vector<ObjectPlan>& roots, const ObjectPlan& owner,
+                           const ComponentPlan& component, const std::string& key, json& value,
+                           const std::string& base) {
+    const FieldDesc* field = component.type->field(key);
+    std::vector<std::string> paths;
+    field->referencePaths(value, paths);
+    if (paths.empty()) {
+      return;
+    }
+    const std::string where = component.where + "/" + key;
+    value = absolutePath(roots, paths.front(), base, where);
+    if (field->kind == "template") {
+      refuseSelfCopy(value.get<std::string>(), owner.path, where);
+    }
+  }
+
+  // A template that holds the object copying it would copy the copier with every copy.
+  static void refuseSelfCopy(const std::string& templatePath, const std::string& ownerPath,
+                             const std::string& where) {
+    if (ownerPath == templatePath || ownerPath.starts_with(templatePath + "/")) {
+      throw SceneError{where + ": the template \"" + templatePath + "\" holds this object (\"" + ownerPath +
+                       "\"), so each copy would copy its copier again, without end"};
     }
   }
 
@@ -666,36 +772,73 @@ class Parse {
   }
 
   const ComponentRegistry& registry_;
-  const std::filesystem::path& prefabDir_;
+  const PrefabSource& prefabs_;
+  Problems problems_;
+  std::size_t objectCount_ = 0;
+  std::map<std::string, json> prefabCache_;
 };
+
+// The first problem leads the one-line message; --check-scenes lists them all.
+std::string summary(const std::vector<std::string>& problems) {
+  if (problems.size() == 1) {
+    return problems.front();
+  }
+  return problems.front() + " (and " + std::to_string(problems.size() - 1) + " more problems)";
+}
+
+SceneParseResult refused(std::vector<std::string> problems) {
+  SceneParseResult result;
+  result.error = summary(problems);
+  result.problems = std::move(problems);
+  return result;
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
 
 }  // namespace
 
 SceneParser::SceneParser(const ComponentRegistry& registry, std::filesystem::path prefabDir)
-    : registry_(registry), prefabDir_(std::move(prefabDir)) {}
+    : registry_(registry), prefabs_([dir = std::move(prefabDir)](const std::string& name) {
+        return readFile(dir / (name + ".json"));
+      }) {}
+
+SceneParser::SceneParser(const ComponentRegistry& registry, PrefabSource prefabs)
+    : registry_(registry), prefabs_(std::move(prefabs)) {}
 
 SceneParseResult SceneParser::parseFile(const std::filesystem::path& file,
                                         const std::string& sceneName) const {
-  std::ifstream in(file);
-  if (!in) {
-    return {nullptr, file.string() + ": the scene file cannot be read"};
+  const std::optional<std::string> text = readFile(file);
+  if (!text) {
+    return refused({file.string() + ": the scene file cannot be read"});
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return parseText(buffer.str(), "scenes/" + file.filename().string(), sceneName);
+  return parseText(*text, "scenes/" + file.filename().string(), sceneName);
 }
 
 SceneParseResult SceneParser::parseText(const std::string& text, const std::string& fileLabel,
                                         const std::string& sceneName) const {
+  Parse parse(registry_, prefabs_);
   try {
     json document = parseJson(text, fileLabel);
-    Parse parse(registry_, prefabDir_);
-    return {std::make_shared<ScenePlan>(parse.scene(document, Where{fileLabel, ""}, sceneName)), ""};
+    auto plan = std::make_shared<ScenePlan>(parse.scene(document, Where{fileLabel, ""}, sceneName));
+    if (parse.problems().empty()) {
+      return {std::move(plan), "", {}};
+    }
   } catch (const SceneError& error) {
-    return {nullptr, error.message};
+    parse.problems().add(error.message);
+  } catch (const SceneLimit& limit) {
+    parse.problems().add(limit.message);
   } catch (const json::exception& error) {
-    return {nullptr, fileLabel + ": " + error.what()};
+    parse.problems().add(fileLabel + ": " + error.what());
   }
+  return refused(parse.problems().take());
 }
 
 }  // namespace fb

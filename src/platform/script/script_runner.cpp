@@ -16,10 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-struct ScriptError {
-  std::string message;
-};
-
 const json& argument(const json& command, const char* name) {
   if (!command.contains(name)) {
     throw ScriptError{std::string("missing argument \"") + name + "\""};
@@ -52,12 +48,28 @@ double optionalNumber(const json& command, const char* name, double fallback) {
   return command.contains(name) ? numberArgument(command, name) : fallback;
 }
 
-long countArgument(const json& command, const char* name) {
+long countArgument(const json& command, const char* name, long most) {
   const json& value = argument(command, name);
-  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > 100'000'000) {
-    throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to 100000000"};
+  if (!value.is_number_integer() || value.get<long long>() < 0 || value.get<long long>() > most) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be a whole number from 0 to " +
+                      std::to_string(most)};
   }
   return static_cast<long>(value.get<long long>());
+}
+
+// Seconds of game time as a number of frames, within the cap of frames per command.
+long framesIn(const json& command, const char* name, int framesPerSecond, long most) {
+  const double seconds = numberArgument(command, name);
+  if (seconds < 0) {
+    throw ScriptError{std::string("argument \"") + name + "\" must be from 0"};
+  }
+  const double frames = std::ceil(seconds * framesPerSecond - 1e-9);
+  if (frames > static_cast<double>(most)) {
+    throw ScriptError{std::string("argument \"") + name + "\" asks for more than " + std::to_string(most) +
+                      " frames (" + std::to_string(most / framesPerSecond) +
+                      " s at this frame rate); split it into several commands"};
+  }
+  return static_cast<long>(std::max(frames, 0.0));
 }
 
 glm::vec3 vectorArgument(const json& command, const char* name) {
@@ -70,6 +82,13 @@ glm::vec3 vectorArgument(const json& command, const char* name) {
     throw ScriptError{std::string("argument \"") + name + "\": " + kTooLargeForFloat};
   }
   return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+}
+
+// The library's message without its "[json.exception.out_of_range.406] " prefix.
+std::string libraryReason(const json::exception& error) {
+  const std::string what = error.what();
+  const auto close = what.find("] ");
+  return what.starts_with("[json.exception.") && close != std::string::npos ? what.substr(close + 2) : what;
 }
 
 json ok(json reply = json::object()) {
@@ -106,14 +125,28 @@ ScriptRunner::ScriptRunner(ScriptContext context)
   if (!context_.advance) {
     context_.advance = [engine = &context_.engine](double seconds) { engine->frame(seconds); };
   }
+  for (const BuiltIn& builtIn : builtIns()) {
+    addCommand(builtIn.name,
+               [this, member = builtIn.handler](const json& command) { return (this->*member)(command); });
+  }
+  // The network and the adverts have commands of their own beside the platform they steer.
+  addCommand("net", [this](const json& command) { return netCommand(command, context_); });
+  addCommand("ads", [this](const json& command) { return adsCommand(command, context_); });
+  addCommand("ad", [this](const json& command) { return adCommand(command, context_); });
 }
 
+// Whatever the JSON library throws, the line gets a reply: a parse error, and also a number too
+// large for a double ([1e999]), which the library reports as out of range.
 std::string ScriptRunner::executeLine(const std::string& line) {
   json command;
   try {
     command = json::parse(line);
   } catch (const json::parse_error&) {
     return json{{"ok", false}, {"error", "the line is not JSON"}}.dump();
+  } catch (const json::exception& error) {
+    return json{{"ok", false},
+                {"error", std::string("the line is not JSON we can read: ") + libraryReason(error)}}
+        .dump(-1, ' ', false, json::error_handler_t::replace);
   }
   return execute(command).dump(-1, ' ', false, json::error_handler_t::replace);
 }
@@ -128,110 +161,131 @@ json ScriptRunner::execute(const json& command) {
     return json{{"ok", false}, {"error", error.message}};
   } catch (const json::exception& error) {
     return json{{"ok", false}, {"error", std::string("bad argument: ") + error.what()}};
+  } catch (const std::exception& error) {
+    return json{{"ok", false}, {"error", std::string("the command failed: ") + error.what()}};
   }
+}
+
+// The commands of the protocol, by name; each row is one command and its handler.
+std::span<const ScriptRunner::BuiltIn> ScriptRunner::builtIns() {
+  static const BuiltIn table[] = {
+      {"frames", &ScriptRunner::frames},
+      {"run", &ScriptRunner::run},
+      {"until", &ScriptRunner::until},
+      {"state", &ScriptRunner::state},
+      {"objects", &ScriptRunner::objects},
+      {"inspect", &ScriptRunner::inspect},
+      {"set_field", &ScriptRunner::setField},
+      {"set_position", &ScriptRunner::setPosition},
+      {"screen_point", &ScriptRunner::screenPoint},
+      {"statics", &ScriptRunner::statics},
+      {"set_static", &ScriptRunner::setStatic},
+      {"press", &ScriptRunner::press},
+      {"call", &ScriptRunner::call},
+      {"touch", &ScriptRunner::touch},
+      {"drag", &ScriptRunner::drag},
+      {"key", &ScriptRunner::key},
+      {"load", &ScriptRunner::load},
+      {"scenes", &ScriptRunner::scenes},
+      {"store", &ScriptRunner::storeValues},
+      {"store_set", &ScriptRunner::storeSet},
+      {"log", &ScriptRunner::log},
+      {"rng", &ScriptRunner::rng},
+      {"screenshot", &ScriptRunner::screenshot},
+      {"quit", &ScriptRunner::quit},
+  };
+  return table;
+}
+
+void ScriptRunner::addCommand(std::string name, Handler handler) {
+  commands_[std::move(name)] = std::move(handler);
 }
 
 json ScriptRunner::dispatch(const std::string& name, const json& command) {
-  if (name == "frames") {
-    runFrames(countArgument(command, "n"));
-    return frameReply();
+  auto found = commands_.find(name);
+  if (found == commands_.end()) {
+    throw ScriptError{"unknown command \"" + name + "\""};
   }
-  if (name == "run") {
-    const double seconds = numberArgument(command, "seconds");
-    if (seconds < 0 || seconds > 1e6) {
-      throw ScriptError{"argument \"seconds\" must be from 0 to 1000000"};
-    }
-    runFrames(static_cast<long>(std::ceil(seconds * context_.framesPerSecond - 1e-9)));
-    return frameReply();
+  return found->second(command);
+}
+
+json ScriptRunner::frames(const json& command) {
+  runFrames(countArgument(command, "n", context_.mostFramesPerCommand));
+  return frameReply();
+}
+
+json ScriptRunner::run(const json& command) {
+  runFrames(framesIn(command, "seconds", context_.framesPerSecond, context_.mostFramesPerCommand));
+  return frameReply();
+}
+
+json ScriptRunner::key(const json& command) {
+  if (textArgument(command, "key") != "back") {
+    throw ScriptError{"the only key is \"back\""};
   }
-  if (name == "until")
-    return until(command);
-  if (name == "state")
-    return ok(state());
-  if (name == "objects")
-    return objects(command);
-  if (name == "inspect")
-    return inspect(command);
-  if (name == "set_field")
-    return setField(command);
-  if (name == "set_position")
-    return setPosition(command);
-  if (name == "screen_point")
-    return screenPoint(command);
-  if (name == "statics")
-    return statics();
-  if (name == "set_static")
-    return setStatic(command);
-  if (name == "press")
-    return press(command);
-  if (name == "call")
-    return call(command);
-  if (name == "touch")
-    return touch(command);
-  if (name == "drag")
-    return drag(command);
-  if (name == "key") {
-    if (textArgument(command, "key") != "back") {
-      throw ScriptError{"the only key is \"back\""};
-    }
-    context_.engine.pushEvent({PlatformEvent::Type::BackKey});
-    return ok();
+  context_.engine.pushEvent({PlatformEvent::Type::BackKey});
+  return ok();
+}
+
+json ScriptRunner::scenes(const json&) {
+  return ok({{"scenes", context_.engine.scenes().buildList()}});
+}
+
+json ScriptRunner::log(const json&) {
+  return ok({{"lines", context_.log.takeNewLines()}});
+}
+
+json ScriptRunner::rng(const json& command) {
+  const json& values = argument(command, "queue");
+  if (!values.is_array()) {
+    throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
   }
-  if (name == "load")
-    return load(command);
-  if (name == "scenes")
-    return ok({{"scenes", context_.engine.scenes().buildList()}});
-  if (name == "store")
-    return storeValues();
-  if (name == "store_set")
-    return storeSet(command);
-  if (name == "log")
-    return ok({{"lines", context_.log.takeNewLines()}});
-  if (name == "rng") {
-    const json& values = argument(command, "queue");
-    if (!values.is_array()) {
-      throw ScriptError{"argument \"queue\" must be an array of whole numbers"};
+  for (const auto& value : values) {
+    if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
+        value.get<long long>() > INT32_MAX) {
+      throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
     }
-    for (const auto& value : values) {
-      if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
-          value.get<long long>() > INT32_MAX) {
-        throw ScriptError{"argument \"queue\" must be an array of 32-bit whole numbers"};
-      }
-    }
-    for (const auto& value : values) {
-      context_.random.queue(value.get<int>());
-    }
-    return ok();
   }
-  if (name == "net")
-    return netCommand(command, context_);
-  if (name == "ads")
-    return adsCommand(command, context_);
-  if (name == "ad")
-    return adCommand(command, context_);
-  if (name == "screenshot") {
-    if (!context_.screenshot) {
-      throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
-    }
-    const std::string file = textArgument(command, "file");
-    if (!context_.screenshot(file)) {
-      throw ScriptError{"cannot write the screenshot \"" + file + "\""};
-    }
-    return ok({{"file", file}});
+  for (const auto& value : values) {
+    context_.random.queue(value.get<int>());
   }
-  if (name == "quit") {
-    finished_ = true;
-    context_.store.flushNow();
-    return ok();
+  return ok();
+}
+
+json ScriptRunner::screenshot(const json& command) {
+  if (!context_.screenshot) {
+    throw ScriptError{"screenshots need a rendered window; the headless mode draws nothing"};
   }
-  throw ScriptError{"unknown command \"" + name + "\""};
+  const std::string file = textArgument(command, "file");
+  if (!context_.screenshot(file)) {
+    throw ScriptError{"cannot write the screenshot \"" + file + "\""};
+  }
+  return ok({{"file", file}});
+}
+
+json ScriptRunner::quit(const json&) {
+  finished_ = true;
+  context_.store.flushNow();
+  return ok();
 }
 
 void ScriptRunner::runFrames(long count) {
+  runFramesWhile(count, [] { return true; });
+}
+
+// Every command that runs frames runs them here: the cap on their number is checked by the
+// argument readers, and a stop signal ends the command after the frame in progress.
+long ScriptRunner::runFramesWhile(long count, const std::function<bool()>& beforeEach) {
   const double step = 1.0 / context_.framesPerSecond;
-  for (long i = 0; i < count; ++i) {
+  long ran = 0;
+  for (; ran < count && !stopRequested() && beforeEach(); ++ran) {
     context_.advance(step);
   }
+  return ran;
+}
+
+bool ScriptRunner::stopRequested() const {
+  return context_.stopRequested && context_.stopRequested();
 }
 
 json ScriptRunner::frameReply() const {
@@ -240,27 +294,27 @@ json ScriptRunner::frameReply() const {
              {"scene", context_.engine.sceneName()}});
 }
 
-json ScriptRunner::state() const {
+json ScriptRunner::state(const json&) {
   const Engine& engine = context_.engine;
   json music = json::array();
   for (ObjectId id : context_.engine.playingMusic()) {
     music.push_back(engine.world().pathOf(id));
   }
-  return {{"scene", engine.sceneName()},
-          {"build", engine.buildIndex()},
-          {"frame", engine.frameCount()},
-          {"time", engine.unscaledTime()},
-          {"time_scale", engine.timeScale()},
-          {"audio_paused", engine.audioPaused()},
-          {"resolution", {context_.device.width, context_.device.height}},
-          {"fullscreen", context_.device.fullscreen},
-          {"quit_requested", context_.device.quitRequested},
-          {"opened_urls", context_.device.openedUrls},
-          {"music", music},
-          {"ad", advertState(engine.ads())}};
+  return ok({{"scene", engine.sceneName()},
+             {"build", engine.buildIndex()},
+             {"frame", engine.frameCount()},
+             {"time", engine.unscaledTime()},
+             {"time_scale", engine.timeScale()},
+             {"audio_paused", engine.audioPaused()},
+             {"resolution", {context_.device.width, context_.device.height}},
+             {"fullscreen", context_.device.fullscreen},
+             {"quit_requested", context_.device.quitRequested},
+             {"opened_urls", context_.device.openedUrls},
+             {"music", music},
+             {"ad", advertState(engine.ads())}});
 }
 
-json ScriptRunner::objects(const json& command) const {
+json ScriptRunner::objects(const json& command) {
   const World& world = context_.engine.world();
   std::function<bool(const GameObject&)> matches;
   if (command.contains("component")) {
@@ -335,7 +389,7 @@ json uiOf(const UiElement& ui) {
 
 }  // namespace
 
-json ScriptRunner::inspect(const json& command) const {
+json ScriptRunner::inspect(const json& command) {
   Engine& engine = context_.engine;
   GameObject& object = objectAt(engine, command);
   const RefResolver resolver = resolverFor(engine.world());
@@ -394,7 +448,7 @@ json ScriptRunner::setPosition(const json& command) {
   return ok();
 }
 
-json ScriptRunner::screenPoint(const json& command) const {
+json ScriptRunner::screenPoint(const json& command) {
   GameObject& object = objectAt(context_.engine, command);
   auto point = context_.engine.screenPoint(ObjectRef{object.id()});
   if (!point) {
@@ -403,7 +457,7 @@ json ScriptRunner::screenPoint(const json& command) const {
   return ok({{"point", vec(*point)}});
 }
 
-json ScriptRunner::statics() const {
+json ScriptRunner::statics(const json&) {
   json values = json::object();
   for (const auto* variable : context_.engine.registry().classVariables()) {
     values[variable->name] = variable->read();
@@ -461,29 +515,23 @@ json ScriptRunner::touch(const json& command) {
 json ScriptRunner::drag(const json& command) {
   const glm::vec2 delta{static_cast<float>(numberArgument(command, "dx")),
                         static_cast<float>(numberArgument(command, "dy"))};
-  const long frames = countArgument(command, "frames");
-  for (long i = 0; i < frames; ++i) {
+  runFramesWhile(countArgument(command, "frames", context_.mostFramesPerCommand), [&] {
     fingerPosition_ += delta;
     context_.engine.overrideNextInput({1, TouchPhase::Moved, fingerPosition_, delta, false});
-    context_.advance(1.0 / context_.framesPerSecond);
-  }
+    return true;
+  });
   context_.engine.overrideNextInput({1, TouchPhase::Ended, fingerPosition_, {0.0f, 0.0f}, false});
   return frameReply();
 }
 
 json ScriptRunner::until(const json& command) {
   const std::string scene = textArgument(command, "scene");
-  const double limit = numberArgument(command, "max_seconds");
-  if (limit < 0 || limit > 1e6) {
-    throw ScriptError{"argument \"max_seconds\" must be from 0 to 1000000"};
-  }
-  const long most = static_cast<long>(std::ceil(limit * context_.framesPerSecond));
-  for (long i = 0; i < most && context_.engine.sceneName() != scene; ++i) {
-    context_.advance(1.0 / context_.framesPerSecond);
-  }
+  const long most = framesIn(command, "max_seconds", context_.framesPerSecond, context_.mostFramesPerCommand);
+  runFramesWhile(most, [&] { return context_.engine.sceneName() != scene; });
   if (context_.engine.sceneName() != scene) {
-    throw ScriptError{"scene \"" + scene + "\" did not open within " + std::to_string(limit) +
-                      " s (the scene is \"" + context_.engine.sceneName() + "\")"};
+    throw ScriptError{"scene \"" + scene + "\" did not open within " +
+                      std::to_string(command["max_seconds"].get<double>()) + " s (the scene is \"" +
+                      context_.engine.sceneName() + "\")"};
   }
   return frameReply();
 }
@@ -497,7 +545,7 @@ json ScriptRunner::load(const json& command) {
   return ok();
 }
 
-json ScriptRunner::storeValues() const {
+json ScriptRunner::storeValues(const json&) {
   json values = json::object();
   for (const auto& value : context_.store.values()) {
     if (value.type == StoredValue::Type::Int) {

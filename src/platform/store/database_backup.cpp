@@ -52,7 +52,13 @@ std::string modificationTime(const std::filesystem::path& file) {
   if (error) {
     return "unknown time";
   }
+#ifdef __EMSCRIPTEN__
+  // The browser build's libc++ 13 has no file_clock::to_sys; its file clock counts from 1970 too.
+  const std::time_t seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count();
+#else
   const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+#endif
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[32];

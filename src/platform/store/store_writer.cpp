@@ -6,6 +6,18 @@
 #include "platform/store/open_progress_file.h"
 
 namespace fb {
+namespace {
+
+// A page has no threads unless it is served with cross-origin isolation headers, so the browser
+// build saves each hand-over on the game thread, into the in-memory file system the page copies
+// to IndexedDB afterwards: quick, and no disk to wait for.
+#ifdef __EMSCRIPTEN__
+constexpr bool kWriterThread = false;
+#else
+constexpr bool kWriterThread = true;
+#endif
+
+}  // namespace
 
 StoreWriter::StoreWriter(DebugLog& log, std::filesystem::path file,
                          std::unique_ptr<ProgressDatabase> database, std::span<const StoreEntry> stored)
@@ -14,7 +26,9 @@ StoreWriter::StoreWriter(DebugLog& log, std::filesystem::path file,
       database_(std::move(database)),
       failures_(log, file_, database_ == nullptr) {
   values_.remember(stored);
-  thread_ = std::thread([this] { run(); });
+  if (kWriterThread) {
+    thread_ = std::thread([this] { run(); });
+  }
 }
 
 StoreWriter::~StoreWriter() {
@@ -23,7 +37,11 @@ StoreWriter::~StoreWriter() {
     stopping_ = true;
   }
   wake_.notify_one();
-  thread_.join();
+  if (kWriterThread) {
+    thread_.join();
+  } else {
+    run();
+  }
 }
 
 std::uint64_t StoreWriter::handOver(std::vector<StoreEntry>& staged) {
@@ -40,6 +58,9 @@ std::uint64_t StoreWriter::handOver(std::vector<StoreEntry>& staged) {
   }
   staged.clear();
   wake_.notify_one();
+  if (!kWriterThread) {
+    run();
+  }
   return number;
 }
 
@@ -56,7 +77,9 @@ void StoreWriter::waitUntilAttempted(std::uint64_t number) {
 void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || handedOver_ != taken_; });
+    if (kWriterThread) {
+      wake_.wait(lock, [this] { return stopping_ || handedOver_ != taken_; });
+    }
     if (handedOver_ == taken_) {
       break;
     }
@@ -73,8 +96,9 @@ void StoreWriter::run() {
     attempted_ = number;
     attemptFinished_.notify_all();
   }
+  const bool stopped = stopping_;
   lock.unlock();
-  if (values_.hasUnsaved()) {
+  if (stopped && values_.hasUnsaved()) {
     failures_.stoppedWithUnsaved(values_.unsavedCount());
   }
 }

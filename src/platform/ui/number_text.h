@@ -15,9 +15,13 @@ inline std::string numberText(std::int32_t value) {
   return std::to_string(value);
 }
 
+// Fixed notation, never an exponent (100000 is "100000", not "1e+05"), with the fewest digits
+// that give the value back (whole values above 2^24 print exactly). The widest float in this
+// form, the smallest denormal, takes 47
+// characters.
 inline std::string numberText(float value) {
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   return std::string(buffer, result.ptr);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_renderer.h"
 #include "platform/window/game_viewport.h"
+#include "platform/window/page_canvas.h"
 #include "platform/window/sdl_event_translator.h"
 #include "platform/window/window.h"
 
@@ -76,6 +77,9 @@ class SdlWindow final : public Window {
   bool open(const WindowOptions& options, std::string& error);
 
   void pollEvents(std::vector<PlatformEvent>& out) override {
+    if (kInPage) {
+      followPage();
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -88,6 +92,11 @@ class SdlWindow final : public Window {
   void setResolution(int gameWidth, int gameHeight, bool fullscreen) override {
     const glm::ivec2 size{std::max(gameWidth, 1), std::max(gameHeight, 1)};
     if (size == gameSize_ && fullscreen == fullscreen_) {
+      return;
+    }
+    if (kInPage) {  // the canvas follows the browser window, whatever the format
+      gameSize_ = size;
+      updateViewport();
       return;
     }
     if (fullscreen != fullscreen_) {
@@ -133,6 +142,9 @@ class SdlWindow final : public Window {
 
  private:
   glm::ivec2 windowSizeFor(glm::ivec2 game) const {
+    if (kInPage) {
+      return pageCanvasSize();
+    }
     SDL_Rect usable{0, 0, game.x, game.y + kDesktopMargin};
     const int display = window_ != nullptr ? SDL_GetWindowDisplayIndex(window_) : 0;
     SDL_GetDisplayUsableBounds(display < 0 ? 0 : display, &usable);
@@ -145,6 +157,18 @@ class SdlWindow final : public Window {
     SDL_GetWindowSize(window_, &window.x, &window.y);
     SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
     translator_.setViewport(GameViewport(gameSize_, window, drawable));
+  }
+
+  // SDL's window (and so the drawing buffer, at the screen's pixel density) keeps the size the
+  // page gives the canvas.
+  void followPage() {
+    const glm::ivec2 page = pageCanvasSize();
+    glm::ivec2 window;
+    SDL_GetWindowSize(window_, &window.x, &window.y);
+    if (page != window) {
+      SDL_SetWindowSize(window_, page.x, page.y);
+      updateViewport();
+    }
   }
 
   static bool drawsOffscreen() {
@@ -186,10 +210,14 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
   }
   start_ = SDL_GetPerformanceCounter();
   frequency_ = SDL_GetPerformanceFrequency();
+  // A page gets WebGL2, which is OpenGL ES 3.0; asking it for desktop 3.3 fails.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kInPage ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      kInPage ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  if (!kInPage) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+  }
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   gameSize_ = {std::max(options.gameWidth, 1), std::max(options.gameHeight, 1)};
@@ -212,10 +240,11 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
+  // In a page the browser's frame callback paces the frames.
+  if (!kInPage && options.vsync && SDL_GL_SetSwapInterval(-1) != 0 && SDL_GL_SetSwapInterval(1) != 0) {
     log("window: no vsync here, frames are not paced by the display");
   }
-  if (!options.vsync) {
+  if (!kInPage && !options.vsync) {
     SDL_GL_SetSwapInterval(0);
   }
   GlRendererOptions rendererOptions;

@@ -88,8 +88,10 @@ TEST(LoopSteps, FixedStepsFollowScaledTime) {
       {1.0f, 60, 1.0 / 60.0, 50, 1.0},
       {0.2f, 60, 1.0 / 60.0, 10, 0.2},
       {0.0f, 60, 1.0 / 60.0, 0, 0.0},
-      // A frame longer than a quarter second (a suspended app) counts as a quarter second.
-      {1.0f, 4, 1.0, 50, 1.0},
+      // A frame of game time is taken whole, however long (real-time play cuts its own long
+      // frames before they get here: frame_length_test).
+      {1.0f, 4, 1.0, 200, 4.0},
+      {1.0f, 2, 0.5, 50, 1.0},
   };
   const ComponentRegistry registry = test_support::loopRegistry();
   for (const auto& c : cases) {

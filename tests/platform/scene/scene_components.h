@@ -22,6 +22,7 @@ class Holder : public ComponentOf<Holder> {
                                           .field("spot", &Holder::spot)
                                           .field("target", &Holder::target)
                                           .field("icon", &Holder::icon)
+                                          .field("copies", &Holder::copies)
                                           .action("Ping", &Holder::Ping)
                                           .build();
     return type;
@@ -36,6 +37,7 @@ class Holder : public ComponentOf<Holder> {
   glm::vec3 spot{0.0f};
   ObjectRef target;
   PictureRef icon;
+  TemplateRef copies;
   int pings = 0;
 };
 

@@ -214,5 +214,24 @@ TEST(BuildList, ABrokenListIsRefusedWithItsPathAndReason) {
   }
 }
 
+// Every problem of the list is reported, and the scenes it names well are still checked.
+TEST(BuildList, EveryProblemOfTheListIsReportedAndItsScenesStillChecked) {
+  const ComponentRegistry registry = test_support::sceneRegistry();
+  BuildFolder folder(R"({"scenes": ["Gone", 7, "Gone", ""]})");
+  SceneLibrary library(registry, folder.path());
+
+  const std::string problem = library.loadBuildList();
+  const std::vector<std::string> problems = library.checkAll();
+
+  EXPECT_THAT(problem, HasSubstr("build.json: /scenes/1: expected a scene name"));
+  EXPECT_THAT(problem, HasSubstr("build.json: /scenes/2: \"Gone\" is listed twice"));
+  EXPECT_THAT(problem, HasSubstr("build.json: /scenes/3: expected a scene name"));
+  ASSERT_EQ(problems.size(), 4u);
+  EXPECT_THAT(problems[0], HasSubstr("/scenes/1"));
+  EXPECT_THAT(problems[2], HasSubstr("/scenes/3"));
+  EXPECT_THAT(problems[3], HasSubstr("Gone.json: the scene file cannot be read"));
+  EXPECT_TRUE(library.buildList().empty());
+}
+
 }  // namespace
 }  // namespace fb

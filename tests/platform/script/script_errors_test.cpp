@@ -21,6 +21,12 @@ struct BadLine {
 const BadLine kBadLines[] = {
     {"not json", "the line is not JSON"},
     {R"({"cmd": "frames", "n": 1)", "the line is not JSON"},
+    {"[1e999]", "number overflow parsing '1e999'"},
+    {R"({"cmd": "frames", "n": 1e999})", "number overflow"},
+    {R"({"cmd": "frames", "n": 10000001})", "must be a whole number from 0 to 10000000"},
+    {R"({"cmd": "drag", "dx": 1, "dy": 1, "frames": 10000001})", "must be a whole number from 0 to 10000000"},
+    {R"({"cmd": "run", "seconds": 1000000})", "asks for more than 10000000 frames"},
+    {R"({"cmd": "until", "scene": "Lv7", "max_seconds": 1000000})", "asks for more than 10000000 frames"},
     {"[1, 2]", "expected an object with a text \"cmd\""},
     {R"({"cmd": 5})", "expected an object with a text \"cmd\""},
     {R"({"cmd": "fly"})", "unknown command \"fly\""},

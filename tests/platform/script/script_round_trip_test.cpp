@@ -124,5 +124,46 @@ TEST(ScriptRoundTrip, EndOfInputFlushesAndEndsLikeQuit) {
   EXPECT_EQ(run.replies.size(), 1u);  // blank lines get no reply
 }
 
+// The loading scene waits 3 s of game time. Each frame is exactly 1/fps s at any rate, slow rates
+// too (a frame used to be cut to 0.25 s, so at 2 frames a second "Loading" lasted 6 frames of
+// script time too many).
+TEST(ScriptRoundTrip, EveryFrameAdvancesExactlyOneFrameOfTimeAtAnyRate) {
+  for (int fps : {1, 2, 3, 60}) {
+    SCOPED_TRACE(fps);
+    ScriptSession session;
+    ASSERT_EQ(session.problem(), "");
+
+    const auto run = session.run({R"({"cmd": "load", "scene": "Loading"})", R"({"cmd": "frames", "n": 1})",
+                                  R"({"cmd": "until", "scene": "Start", "max_seconds": 10})"},
+                                 fps);
+
+    ASSERT_EQ(run.replies.size(), 3u);
+    ASSERT_EQ(run.replies[2]["ok"], true) << run.rawReplies[2];
+    const auto opened = run.replies[1]["frame"].get<int>();
+    const auto left = run.replies[2]["frame"].get<int>();
+    EXPECT_NEAR(run.replies[2]["time"].get<double>(), static_cast<double>(left) / fps, 1e-9);
+    const double shown = static_cast<double>(left - opened) / fps;
+    EXPECT_GE(shown, 3.0);
+    EXPECT_LE(shown, 3.0 + 1.0 / fps + 1e-9);
+  }
+}
+
+// Paths from the scene root may be written as scene files write them, with a leading "/".
+TEST(ScriptRoundTrip, PathsMayStartAtTheSceneRootWithASlash) {
+  ScriptSession session;
+  ASSERT_EQ(session.problem(), "");
+
+  const auto run = session.run(
+      {R"({"cmd": "set_field", "path": "/Play", "component": "LvBTN", "field": "NoLv", "value": 5})",
+       R"({"cmd": "inspect", "path": "/Crate#2"})", R"({"cmd": "inspect", "path": "Play"})",
+       R"({"cmd": "inspect", "path": "//Play"})"});
+
+  ASSERT_EQ(run.replies.size(), 4u);
+  EXPECT_EQ(run.replies[0]["ok"], true) << run.rawReplies[0];
+  EXPECT_EQ(run.replies[1]["path"], "Crate#2") << run.rawReplies[1];
+  EXPECT_EQ(run.replies[2]["components"]["LvBTN"]["NoLv"], 5) << run.rawReplies[2];
+  EXPECT_EQ(run.replies[3]["ok"], false) << run.rawReplies[3];
+}
+
 }  // namespace
 }  // namespace fb

@@ -26,8 +26,8 @@ class ScriptSession {
     std::vector<std::string> rawReplies;
   };
 
-  // Feeds the lines to the script mode at 60 frames per second.
-  Run run(const std::vector<std::string>& lines) {
+  // Feeds the lines to the script mode at `framesPerSecond`.
+  Run run(const std::vector<std::string>& lines, int framesPerSecond = 60) {
     std::string input;
     for (const auto& line : lines) {
       input += line + "\n";
@@ -35,7 +35,7 @@ class ScriptSession {
     std::istringstream in(input);
     std::ostringstream out;
     Run result;
-    result.exitCode = runScript(game_, in, out, 60);
+    result.exitCode = runScript(game_, in, out, framesPerSecond);
     std::istringstream replies(out.str());
     for (std::string reply; std::getline(replies, reply);) {
       result.rawReplies.push_back(reply);
