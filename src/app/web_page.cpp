@@ -75,9 +75,11 @@ const std::string& WebPage::script(const std::string& line) {
   if (!runner_) {
     ScriptFrames drawn{[this](double seconds) { loop_->frame(seconds); },
                        [this](const std::string& file) { return loop_->screenshot(file); }};
-    runner_ = std::make_unique<ScriptRunner>(
-        ScriptContext{game_.engine(), game_.store(), game_.log(), game_.device(), game_.random(), 60,
-                      std::move(drawn.advance), std::move(drawn.screenshot)});
+    ScriptContext context{game_.engine(),          game_.store(),  game_.log(),
+                          game_.device(),          game_.random(), 60,
+                          std::move(drawn.advance)};
+    context.screenshot = std::move(drawn.screenshot);
+    runner_ = std::make_unique<ScriptRunner>(std::move(context));
   }
   reply_ = runner_->executeLine(line);
   copyProgressAfterFlush();

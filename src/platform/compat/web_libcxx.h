@@ -88,8 +88,10 @@ inline std::string scientificForm(const std::string& digits, int exponent) {
   return text + tail;
 }
 
+// The shortest round trip in the shorter of fixed and scientific notation, or in fixed notation
+// alone when `fixedOnly` (as std::chars_format::fixed asks).
 template <class Float>
-std::to_chars_result toChars(char* first, char* last, Float value) {
+std::to_chars_result toChars(char* first, char* last, Float value, bool fixedOnly = false) {
   std::string text;
   if (value != value) {
     text = "nan";
@@ -103,7 +105,7 @@ std::to_chars_result toChars(char* first, char* last, Float value) {
     shortestDigits(value < 0 ? -value : value, digits, exponent);
     const std::string fixed = fixedForm(value < 0 ? -value : value, digits, exponent);
     const std::string scientific = scientificForm(digits, exponent);
-    text = (value < 0 ? "-" : "") + (scientific.size() < fixed.size() ? scientific : fixed);
+    text = (value < 0 ? "-" : "") + (!fixedOnly && scientific.size() < fixed.size() ? scientific : fixed);
   }
   if (text.size() > static_cast<std::size_t>(last - first)) {
     return {last, std::errc::value_too_large};
@@ -148,6 +150,12 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
 }
 inline to_chars_result to_chars(char* first, char* last, double value) {
   return fb::web::toChars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, float value, chars_format format) {
+  return fb::web::toChars(first, last, value, format == chars_format::fixed);
+}
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format) {
+  return fb::web::toChars(first, last, value, format == chars_format::fixed);
 }
 inline from_chars_result from_chars(const char* first, const char* last, float& value) {
   return fb::web::fromChars(first, last, value);

@@ -27,7 +27,7 @@ class FlushOnTerminate {
   [[noreturn]] static void onTerminate();
 
   struct Guarded {
-    ProgressStore* store;
+    ProgressStore* store = nullptr;
     std::thread::id thread;
   };
   static std::vector<Guarded> guarded_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -26,6 +27,21 @@ template <class Float>
 std::string standInText(Float value) {
   char text[64];
   const auto result = toChars(text, text + sizeof text, value);
+  EXPECT_EQ(result.ec, std::errc());
+  return std::string(text, result.ptr);
+}
+
+// Labels print floats in fixed notation; a float's longest fixed form (the smallest denormal)
+// takes 47 characters.
+std::string standardFixedText(float value) {
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  return std::string(text, result.ptr);
+}
+
+std::string standInFixedText(float value) {
+  char text[64];
+  const auto result = toChars(text, text + sizeof text, value, true);
   EXPECT_EQ(result.ec, std::errc());
   return std::string(text, result.ptr);
 }
@@ -55,6 +71,27 @@ TEST(WebLibcxx, FloatsPrintAsTheStandardLibraryPrintsThem) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
     if (value == value) {
       ASSERT_EQ(standInText(value), standardText(value));
+    }
+  }
+}
+
+TEST(WebLibcxx, FloatsInFixedNotationPrintAsTheStandardLibraryPrintsThem) {
+  const float table[] = {100000.0f,
+                         1e10f,
+                         1e-4f,
+                         0.5f,
+                         -3.25f,
+                         16777217.0f,
+                         std::numeric_limits<float>::max(),
+                         std::numeric_limits<float>::denorm_min()};
+  for (float value : table) {
+    EXPECT_EQ(standInFixedText(value), standardFixedText(value)) << standardFixedText(value);
+  }
+  std::mt19937 bits(17);
+  for (int i = 0; i < 100000; ++i) {
+    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (std::isfinite(value)) {
+      ASSERT_EQ(standInFixedText(value), standardFixedText(value));
     }
   }
 }
