@@ -159,6 +159,9 @@ bool Career::play() {
       turnInGunChoice();
     }
     frame();
+    if (options_.goOn && !options_.goOn(game_)) {
+      return true;
+    }
   }
   return true;
 }
@@ -419,6 +422,10 @@ int runCareer(const CareerOptions& options, std::ostream& out) {
     out << problem << '\n';
     return 1;
   }
+  return playCareer(game, options, out);
+}
+
+int playCareer(GameSession& game, const CareerOptions& options, std::ostream& out) {
   out << "career: the autopilot plays " << options.levels << " levels from the first scene (finger speed "
       << options.demo.fingerSpeed << " px/frame)\n";
   Career career(game, options, out);

@@ -32,6 +32,9 @@ const char* usageText() {
          "                        first scene through the menu, shop and gun choice, and reports\n"
          "  --career N            with --headless: the same for N levels, then the economy: when each\n"
          "                        gun became affordable, the trophies, the final balance\n"
+         "  --soak SECONDS        with --headless: the career autopilot plays on for SECONDS of game\n"
+         "                        time (1 to 86400) while memory and the engine's counts are watched;\n"
+         "                        progress in memory unless --data-dir is given\n"
          "  --bench NAME          with --headless: run a timing workload (empty, waits, frisbees)\n"
          "  --balance             with --headless: play every level at several finger speeds and idle,\n"
          "                        and print the share hit, the time left, lulls, reach and golden discs\n"
@@ -78,6 +81,14 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
         result.error = "--career needs a number of levels from 1 to 1000";
       }
       options.career = levels;
+    } else if (flag == "--soak") {
+      if (!value(text))
+        break;
+      int seconds = 0;
+      if (!parseNumber(text, seconds, 1, 86400)) {
+        result.error = "--soak needs a number of seconds from 1 to 86400";
+      }
+      options.soak = seconds;
     } else if (flag == "--balance") {
       options.balance = true;
     } else if (flag == "--help" || flag == "-h") {
@@ -131,9 +142,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& arguments) {
       break;
     }
   }
-  if (result.error.empty() && (options.demo || options.balance || options.bench || options.career) &&
+  if (result.error.empty() &&
+      (options.demo || options.balance || options.bench || options.career || options.soak) &&
       !options.headless) {
-    result.error = "--demo, --career, --balance and --bench run headless: add --headless";
+    result.error = "--demo, --career, --soak, --balance and --bench run headless: add --headless";
   }
   if (result.error.empty() && options.screenshot && (options.headless || options.script)) {
     result.error =

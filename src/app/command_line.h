@@ -21,6 +21,7 @@ struct CommandLine {
   bool demo = false;
   bool balance = false;
   std::optional<int> career;  // levels of the career run
+  std::optional<int> soak;    // seconds of game time of the soak
   std::optional<std::string> bench;
   bool fullscreen = false;
   std::optional<std::string> screenshot;

@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "app/peer_bench.h"
 #include "app/script_mode.h"
+#include "app/soak.h"
 #include "platform/process/sibling_program.h"
 
 namespace {
@@ -28,6 +29,17 @@ int checkScenes(const CommandLine& command) {
   }
   std::cout << game.scenes().buildList().size() << " scenes checked, " << problems.size() << " problems\n";
   return problems.empty() ? 0 : 1;
+}
+
+// The soak keeps its progress in memory unless told where: it must not play over a player's own.
+SoakOptions soakOptions(const CommandLine& command, const DemoOptions& demo) {
+  SoakOptions soak;
+  soak.demo = demo;
+  soak.gameSeconds = *command.soak;
+  if (command.dataDir) {
+    soak.dataDir = std::filesystem::path(*command.dataDir);
+  }
+  return soak;
 }
 
 int runHeadlessScript(const CommandLine& options) {
@@ -69,6 +81,9 @@ int main(int argc, char** argv) {
     demo.framesPerSecond = options.framesPerSecond;
     if (options.balance) {
       return runBalancing(demo, std::cout);
+    }
+    if (options.soak) {
+      return runSoak(soakOptions(options, demo), std::cout);
     }
     CareerOptions career;
     career.demo = demo;

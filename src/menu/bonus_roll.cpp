@@ -69,7 +69,12 @@ void BonusROll::update() {
   }
 }
 
+// Only a spinning roulette stops: hiding the stop button is not enough when several taps reach
+// it in one frame, or a tap comes while the prize is on its way. Each spin pays once.
 void BonusROll::STOP() {
+  if (!STOPON) {
+    return;
+  }
   STOPON = false;
   NoROLLINT = game().random().range(1, 9);
   const PictureRef* picture = pictureOf(NoROLLINT);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/rewards.h"
+#include "menu/owed_coins.h"
 #include "platform/core/game.h"
 #include "platform/store/progress_store.h"
 #include "platform/ui/number_text.h"
@@ -141,11 +142,13 @@ void MANAGER::RewardsCoins() {
   startSequence(REWARDfx());
 }
 
+// Leaving the menu within the half second still pays: the flag is already down, so the reward
+// could not be claimed again.
 Sequence MANAGER::REWARDfx() {
+  OwedCoins reward(game().store(), kRewardCoins);
   co_await wait(0.5);
   RewardsON = false;
-  Coin = saturatingAdd(game().store().getInt(keys::Coin), kRewardCoins);
-  game().store().setInt(keys::Coin, Coin);
+  Coin = reward.pay();
   game().hide(RewardsPanel);
   paymentPending_ = false;
 }

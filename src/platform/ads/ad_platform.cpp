@@ -12,9 +12,14 @@ AdPlatform::AdPlatform(AdSettings settings, HouseAdClock clock)
       rewardedVideo_(*this,
                      std::make_shared<AdSlot>(AdFormat::RewardedVideo, settings_.adUnits.rewardedVideo)) {}
 
-// The provider's worker stops first, so that nothing posts while the queue goes.
 AdPlatform::~AdPlatform() {
-  house_.reset();
+  shutdown();
+}
+
+// The queue closes first, so that an answer the worker is posting right now is refused.
+void AdPlatform::shutdown() {
+  queue_.close();
+  provider_->stop();
 }
 
 std::shared_ptr<BannerAd> AdPlatform::createBanner(const std::string& adUnitId, AdSize size,

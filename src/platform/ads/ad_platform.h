@@ -58,6 +58,10 @@ class AdPlatform {
   std::string act(std::string_view action) { return screen_.act(action); }
   AdScreenState state() const;
   AdEventQueue& queue() { return queue_; }
+  // Game thread, before the game's components go (the destructor does it too): the queue closes,
+  // dropping what it holds unheard, and the provider stops. Later events reach nobody; later
+  // loads are not answered.
+  void shutdown();
   const AdScreen& screen() const { return screen_; }
 
   // Used by the advert objects.

@@ -24,6 +24,9 @@ class AdProvider {
   virtual void load(AdLoad request) = 0;
   // Game thread, once a frame before the queue is read, with the platform's clock in seconds.
   virtual void advanceTo(double seconds) = 0;
+  // Game thread, at shutdown: once it returns nothing more is posted, and later loads and clock
+  // steps are ignored.
+  virtual void stop() = 0;
 };
 
 }  // namespace fb

@@ -22,11 +22,17 @@ HouseAdProvider::HouseAdProvider(AdEventQueue& queue, HouseAdAnswer answer, Hous
     : queue_(queue), clock_(clock), answer_(std::move(answer)) {}
 
 HouseAdProvider::~HouseAdProvider() {
+  stop();
+}
+
+void HouseAdProvider::stop() {
   {
     std::lock_guard lock(mutex_);
     stop_ = true;
+    pending_.clear();
   }
   wake_.notify_all();
+  answered_.notify_all();
   if (worker_.joinable()) {
     worker_.join();
   }
@@ -35,6 +41,9 @@ HouseAdProvider::~HouseAdProvider() {
 void HouseAdProvider::load(AdLoad request) {
   {
     std::lock_guard lock(mutex_);
+    if (stop_) {
+      return;  // shut down: nobody is left to hear the answer
+    }
     if (kWorkerThread) {
       ensureWorker();
     }
@@ -53,7 +62,7 @@ void HouseAdProvider::advanceTo(double seconds) {
   }
   std::unique_lock lock(mutex_);
   gameNow_ = std::max(gameNow_, seconds);
-  if (!frontDueLocked()) {
+  if (stop_ || !frontDueLocked()) {
     return;
   }
   if (!kWorkerThread) {

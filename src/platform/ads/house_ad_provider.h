@@ -39,6 +39,7 @@ class HouseAdProvider final : public AdProvider {
 
   void load(AdLoad request) override;
   void advanceTo(double seconds) override;
+  void stop() override;
 
   // How later loads are answered; loads already asked for keep their answer.
   void setAnswer(HouseAdAnswer answer);

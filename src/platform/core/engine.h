@@ -77,6 +77,8 @@ class Engine final : public Game {
   // ---- objects
   World& world() { return world_; }
   const World& world() const { return world_; }
+  // Timed sequences alive, the components' and the engine's own (soaks and diagnostics).
+  std::size_t sequencesAlive() const { return sequences_.alive(); }
   GameObject* object(ObjectRef ref) const override { return world_.get(ref.id); }
   GameObject* object(ObjectId id) const override { return world_.get(id); }
   void setActive(ObjectRef ref, bool active) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ namespace fb {
 class DebugLog {
  public:
   // Some scenes write a line on every frame for as long as they run, so only the newest lines
-  // are kept: at least this many, at most twice as many.
+  // are kept: at least this many, at most twice as many. A line written again right after itself
+  // is kept as a count on the first, so such a line costs next to nothing however long it runs.
   static constexpr std::size_t kKeptLines = 50'000;
 
   explicit DebugLog(bool echoToStderr = false) : echo_(echoToStderr) {}
@@ -33,9 +36,19 @@ class DebugLog {
   bool echo_;
   std::string lastEchoed_;
   std::size_t repeats_ = 0;
+  // The same text `count` times in a row.
+  struct Run {
+    std::string text;
+    std::size_t count;
+  };
+  void dropOldest(std::size_t lines);
+  // The newest `lines` lines kept, oldest first.
+  std::vector<std::string> newest(std::size_t lines) const;
+
   mutable std::mutex mutex_;
-  std::vector<std::string> lines_;
-  std::size_t firstUntaken_ = 0;
+  std::deque<Run> runs_;
+  std::size_t kept_ = 0;     // lines in runs_
+  std::size_t untaken_ = 0;  // the newest lines kept that takeNewLines has not returned
 };
 
 }  // namespace fb

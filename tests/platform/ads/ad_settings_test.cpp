@@ -4,6 +4,7 @@
 #include "platform/ads/ad_settings.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,8 +18,12 @@ namespace {
 
 class AdSettingsTest : public ::testing::Test {
  protected:
+  // A folder of its own per test and process: CTest runs the tests side by side, and other
+  // checkouts on the same machine may be running them too.
   AdSettingsTest() {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "frisbee-ad-settings";
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("frisbee-ad-settings-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

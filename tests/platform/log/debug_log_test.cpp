@@ -37,6 +37,32 @@ TEST(DebugLog, OnlyTheNewestLinesAreKept) {
   EXPECT_EQ(fresh.back(), std::to_string(written - 1));
 }
 
+// A line written on every frame, runs of it between other lines: every line is still there, in
+// order, and the cap counts each repetition.
+TEST(DebugLog, RepeatedLinesAreKeptEachInItsPlace) {
+  DebugLog log;
+  log.line("a");
+  log.line("a");
+  log.line("b");
+  EXPECT_EQ(log.takeNewLines(), (std::vector<std::string>{"a", "a", "b"}));
+  log.line("b");
+  log.line("a");
+  EXPECT_EQ(log.takeNewLines(), (std::vector<std::string>{"b", "a"}));
+  EXPECT_EQ(log.allLines(), (std::vector<std::string>{"a", "a", "b", "b", "a"}));
+
+  const std::size_t written = 3 * DebugLog::kKeptLines;
+  for (std::size_t i = 0; i < written; ++i) {
+    log.line("every frame");
+  }
+  log.line("last");
+  const auto kept = log.allLines();
+  EXPECT_GE(kept.size(), DebugLog::kKeptLines);
+  EXPECT_LT(kept.size(), 2 * DebugLog::kKeptLines);
+  EXPECT_EQ(kept.front(), "every frame");
+  EXPECT_EQ(kept.back(), "last");
+  EXPECT_EQ(log.takeNewLines(), kept);
+}
+
 TEST(DebugLog, AnEchoedLineWrittenAgainAndAgainIsMirroredOnceWithItsCount) {
   DebugLog log(true);
   ::testing::internal::CaptureStderr();
