@@ -18,7 +18,11 @@ namespace {
 class AdSettingsTest : public ::testing::Test {
  protected:
   AdSettingsTest() {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "frisbee-ad-settings";
+    // A folder per test: ctest runs the tests side by side, and a shared one let a test read
+    // another's file.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("frisbee-ad-settings-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
