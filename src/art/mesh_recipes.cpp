@@ -60,8 +60,10 @@ MeshData frisbee(bool special) {
   b.beginPart(special ? "frisbee_special" : "frisbee");
   const float dome = special ? 0.085f : 0.07f;
   std::vector<ProfilePoint> top;
-  for (int i = 0; i <= 8; ++i) {
-    const float t = static_cast<float>(i) / 8.0f;
+  // Four steps: the dome is shallow, its light is smooth across them, and every ring is 48
+  // triangles a disc that a software renderer sets up whether they cover a pixel or not.
+  for (int i = 0; i <= 4; ++i) {
+    const float t = static_cast<float>(i) / 4.0f;
     const float r = 0.44f * t;
     top.push_back({r, 0.035f + dome * (1.0f - t * t) * 0.6f, t * 0.9f, true});
   }
