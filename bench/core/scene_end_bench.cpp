@@ -15,9 +15,7 @@ void fillWithPlainObjects(Engine& engine, std::int64_t count) {
 }
 
 // Copies of the level's frisbee: components, a collider and a physics body each, lying on the
-// floor. The copies are spread over frames because a frame may make only so many objects. This
-// one still grows with the square of the bodies: Bullet finds a body it removes by a linear search
-// of its list of moving bodies.
+// floor. The copies are spread over frames because a frame may make only so many objects.
 void fillWithFrisbees(Engine& engine, std::int64_t count) {
   constexpr std::int64_t kPerFrame = 500;
   const ObjectRef frisbee{engine.world().findByPath("Templates/Frisbee")};

@@ -178,6 +178,7 @@ std::string Engine::openSceneNow(const std::string& name) {
 }
 
 void Engine::clearScene() {
+  physicsSync_.releaseSceneBodies();
   const std::vector<ObjectId> roots = world_.sceneRoots();
   for (ObjectId root : roots) {
     destroy(ObjectRef{root});

@@ -82,6 +82,32 @@ void PhysicsSync::releaseBody(ObjectId id) {
   links_.pop_back();
 }
 
+void PhysicsSync::releaseSceneBodies() {
+  std::vector<BodyId> going;
+  std::vector<BodyLink> staying;
+  // An object stays when the root of its tree is kept across scenes.
+  auto kept = [this](ObjectId id) {
+    const GameObject* object = world_.get(id);
+    while (object && world_.get(object->parent())) {
+      object = world_.get(object->parent());
+    }
+    return object && world_.keptAcrossScenes(object->id());
+  };
+  for (const BodyLink& link : links_) {
+    if (kept(link.object)) {
+      staying.push_back(link);
+    } else {
+      going.push_back(link.body);
+      linkBySlot_[link.object.index] = 0;
+    }
+  }
+  physics_.removeBodies(going);
+  links_ = std::move(staying);
+  for (std::size_t i = 0; i < links_.size(); ++i) {
+    linkBySlot_[links_[i].object.index] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
 void PhysicsSync::step(float seconds) {
   followMovedObjects();
   physics_.step(seconds);

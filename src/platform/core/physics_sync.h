@@ -24,6 +24,8 @@ class PhysicsSync {
   // ones.
   void refreshBodies(ObjectId root);
   void releaseBody(ObjectId id);
+  // Takes the bodies of every object not kept across scenes, all at once (a scene's end).
+  void releaseSceneBodies();
   // One fixed step of the physics world, then trigger contacts to the components.
   void step(float seconds);
 

@@ -564,6 +564,51 @@ void PhysicsWorld::removeBody(BodyId id) {
   --impl.liveBodies;
 }
 
+void PhysicsWorld::removeBodies(const std::vector<BodyId>& ids) {
+  Impl& impl = *impl_;
+  std::vector<char> going(impl.slots.size(), 0);
+  for (BodyId id : ids) {
+    if (impl.find(id)) {
+      going[id.index] = 1;
+    }
+  }
+  // Every pair at once, from the end: the cache moves its last pair into a removed one's place.
+  btOverlappingPairCache* pairs = impl.broadphase.getOverlappingPairCache();
+  btBroadphasePairArray& pairArray = pairs->getOverlappingPairArray();
+  while (pairArray.size() > 0) {
+    const btBroadphasePair& last = pairArray[pairArray.size() - 1];
+    pairs->removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &impl.dispatcher);
+  }
+  // Moving bodies in the order the world holds them, so that each is found where the search
+  // starts (past the few that stay).
+  btAlignedObjectArray<btRigidBody*>& moving = impl.world.getNonStaticRigidBodies();
+  std::vector<char> removed(impl.slots.size(), 0);
+  for (int i = 0; i < moving.size();) {
+    const auto index = static_cast<std::size_t>(moving[i]->getUserIndex());
+    if (going[index]) {
+      impl.world.removeRigidBody(moving[i]);
+      removed[index] = 1;
+    } else {
+      ++i;
+    }
+  }
+  for (BodyId id : ids) {
+    if (!going[id.index]) {
+      continue;
+    }
+    going[id.index] = 0;  // a body named twice goes once
+    if (!removed[id.index]) {
+      impl.world.removeRigidBody(impl.slots[id.index].body.get());
+    }
+    impl.triggers.forget(id);
+    impl.releaseSlot(id.index);
+    --impl.liveBodies;
+  }
+  auto gone = [&impl](std::uint32_t index) { return !impl.slots[index].body; };
+  std::erase_if(impl.dynamicSlots, gone);
+  std::erase_if(impl.aimedStillSlots, gone);
+}
+
 bool PhysicsWorld::contains(BodyId id) const {
   return impl_->find(id) != nullptr;
 }

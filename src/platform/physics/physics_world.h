@@ -79,6 +79,10 @@ class PhysicsWorld {
                  const Pose& pose, glm::vec3 scale = glm::vec3(1.0f));
   // Safe to call at any time except inside step(); the engine defers removals to after it.
   void removeBody(BodyId id);
+  // Removes many bodies at once (a scene's end) in time that grows with their number: removed
+  // one by one, each would cost a search of Bullet's moving bodies and a pass over every contact
+  // pair. Contact pairs of bodies that stay are found again as they move.
+  void removeBodies(const std::vector<BodyId>& ids);
   bool contains(BodyId id) const;
 
   // Teleports the body (static, kinematic or dynamic) to the pose.

@@ -415,6 +415,41 @@ TEST(BodyIds, StaleIdsAreHarmless) {
   EXPECT_EQ(world.linearVelocity(reused), glm::vec3(0.0f));
 }
 
+// A scene's end takes its bodies together: moving, resting and still ones, some named twice or
+// already gone, while the bodies that stay still fall, land and answer rays.
+TEST(BodyIds, RemovingManyAtOnceLeavesTheOthersWorking) {
+  PhysicsWorld world;
+  const BodyId floor = world.addBody(1, box({20, 1, 20}), std::nullopt, at({0, -0.5f, 0}));
+  std::vector<BodyId> going;
+  for (int i = 0; i < 40; ++i) {
+    going.push_back(
+        world.addBody(100 + static_cast<std::uint64_t>(i), sphere(0.2f), RigidBodyDef{},
+                      at({static_cast<float>(i % 8) - 4.0f, 0.2f + 0.5f * static_cast<float>(i / 8), 0})));
+  }
+  going.push_back(world.addBody(200, box({1, 1, 1}), std::nullopt, at({6, 0.5f, 0})));
+  const BodyId staying = world.addBody(2, sphere(0.2f), RigidBodyDef{}, at({0, 3, 3}));
+  for (int step = 0; step < 30; ++step) {
+    world.step(0.02f);
+  }
+  const BodyId alreadyGone = going[5];
+  world.removeBody(alreadyGone);
+  going.push_back(going[7]);  // named twice
+  going.push_back(BodyId{});
+
+  world.removeBodies(going);
+
+  EXPECT_EQ(world.bodyCount(), 2u);
+  EXPECT_TRUE(world.contains(floor));
+  EXPECT_TRUE(world.contains(staying));
+  for (int step = 0; step < 150; ++step) {
+    world.step(0.02f);
+  }
+  EXPECT_NEAR(world.pose(staying).position.y, 0.2f, 0.02f) << "the body that stayed landed on the floor";
+  const auto hit = world.raycast({6, 5, 0}, {0, -1, 0}, 10.0f);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->userData, 1u) << "the removed box no longer stops rays";
+}
+
 TEST(BodyIds, RemovingBetweenStepsLeavesTheOthersAlone) {
   PhysicsWorld world;
   world.addBody(1, box({20, 1, 20}), std::nullopt, at({0, -0.5f, 0}));
