@@ -34,11 +34,14 @@ ScreenRect placeRect(const ScreenRect& designed, const EdgeShift& own) {
   return {designed.center + (own.low + own.high) * 0.5f, glm::max(designed.size + own.high - own.low, 0.0f)};
 }
 
-std::optional<Anchor> horizontalAnchorNamed(std::string_view name) {
-  if (name == "left") {
+namespace {
+
+// The names of one axis: its low edge's, its high edge's, then the two every axis shares.
+std::optional<Anchor> anchorNamed(std::string_view name, std::string_view low, std::string_view high) {
+  if (name == low) {
     return Anchor::Low;
   }
-  if (name == "right") {
+  if (name == high) {
     return Anchor::High;
   }
   if (name == "centre" || name == "center") {
@@ -50,20 +53,14 @@ std::optional<Anchor> horizontalAnchorNamed(std::string_view name) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<Anchor> horizontalAnchorNamed(std::string_view name) {
+  return anchorNamed(name, "left", "right");
+}
+
 std::optional<Anchor> verticalAnchorNamed(std::string_view name) {
-  if (name == "bottom") {
-    return Anchor::Low;
-  }
-  if (name == "top") {
-    return Anchor::High;
-  }
-  if (name == "centre" || name == "center") {
-    return Anchor::Centre;
-  }
-  if (name == "stretch") {
-    return Anchor::Stretch;
-  }
-  return std::nullopt;
+  return anchorNamed(name, "bottom", "top");
 }
 
 }  // namespace fb
