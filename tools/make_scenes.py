@@ -166,9 +166,10 @@ def hud_prefab():
             # What each break was worth, rising from where it broke (screen pixels, no anchors).
             ] + [label("Points%d" % i, (W / 2, H / 2), "+10", size=30, color=GOLD, box=(90, 40), active=False)
                  for i in range(1, 5)] + [
-            # Tough frisbees wear steel, and crack once hit.
+            # Tough frisbees wear steel, crack once hit and shatter once half their health is gone.
             {"name": "ToughLook", "components": [{"type": "ToughLook", "Tough": "frisbee_tough",
-                                                  "Cracked": "frisbee_tough_cracked"}]},
+                                                  "Cracked": "frisbee_tough_cracked",
+                                                  "Shattered": "frisbee_tough_shattered"}]},
             {"name": "HitPoints", "components": [dict({"type": "HitPoints"},
                                                        **{"Label%d" % i: "Points%d" % i for i in range(1, 5)})]},
             slow,
@@ -328,11 +329,12 @@ def frisbee(name, special=False, health=2, color=None, mesh="frisbee"):
             "components": [{"type": "AutoRotate", "speed": 900}]}
     return {
         "name": name, "tag": "Enemy",
-        # The body is the disc as drawn (the mesh's rim, 1 m across, times the Disc's scale); rays
-        # aim at a volume of their own, so aiming does not depend on the drawn size. Thrown
+        # The body is the disc as drawn (the mesh's rim, 1 m across, times the Disc's scale). Rays
+        # aim at a volume of their own: as wide as the drawn disc, so a crosshair over any part of
+        # it hits, and a little thicker, so a disc seen edge-on in flight is not a sliver. Thrown
         # frisbees start inside one another at their launcher and pass through one another.
         "collider": {"shape": "cylinder", "size": [0.85, 0.1275, 0], "center": [0, -0.0128, 0],
-                     "aim": {"size": [0.32, 0.22, 0], "center": [0, 0, 0]}, "group": "frisbees"},
+                     "aim": {"size": [0.85, 0.22, 0], "center": [0, 0, 0]}, "group": "frisbees"},
         "rigidbody": {"mass": 0.175, "drag": 0.05, "angular_drag": 0.5, "friction": 0.6, "restitution": 0.2},
         "components": [{"type": "EnemyScript", "health": health, "EnemyObj": name, "Special": special,
                         "DieFx5": "Burst5", "DieFx10": "Burst10", "DieFx50": "Burst50", "PecahanOBj": "Shards"}],
@@ -366,7 +368,7 @@ def templates_prefab():
         "name": "Templates", "active": False,
         "children": [
             frisbee("Frisbee"),
-            frisbee("ToughFrisbee", health=7, color=[0.75, 0.9, 1.0, 1]),
+            frisbee("ToughFrisbee", health=tough_health(8), color=[0.75, 0.9, 1.0, 1]),
             frisbee("SpecialFrisbee", special=True, mesh="frisbee_special"),
             burst("Burst5", [1.0, 0.75, 0.3, 1], 0.9),
             burst("Burst10", [1.0, 0.95, 0.45, 1], 1.2),
@@ -384,6 +386,12 @@ def launcher_prefab():
 
 
 # ---------------------------------------------------------------- levels
+
+def tough_health(n):
+    """A tough frisbee takes the crosshair 8 frames to break in the first level that has them,
+    20 in the last: long enough to watch it crack and then shatter."""
+    return 40 + 5 * (n - 8)
+
 
 def level_plan(n):
     """Difficulty rises with n: more frisbees, more launchers, faster and more often, tougher
@@ -518,7 +526,8 @@ def level(n):
     setting = setting_of(n)
     objects = [
         {"prefab": "range", "overrides": range_overrides(setting)},
-        {"prefab": "templates"},
+        {"prefab": "templates", "overrides": {"ToughFrisbee": {"components": {
+            "EnemyScript": {"health": tough_health(max(8, n))}}}}},
     ]
     sites = launch_sites(launchers, n)
     objects += [launcher(i, n, sites[i], plan[i][0], plan[i][1], speed, tough, seconds) for i in range(launchers)]

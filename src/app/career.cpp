@@ -416,6 +416,7 @@ void Career::printEconomy() const {
 
 int runCareer(const CareerOptions& options, std::ostream& out) {
   GameOptions gameOptions;
+  gameOptions.assetDir = options.demo.assetDir;
   gameOptions.seed = options.demo.seed;
   GameSession game(gameOptions);
   if (auto problem = game.openFirstScene(); !problem.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,10 +42,14 @@ LevelOutcome levelOutcome(Engine& engine);
 std::string outcomeLine(const LevelOutcome& outcome);
 
 struct DemoOptions {
+  std::filesystem::path assetDir = FRISBEE_ASSET_DIR;  // where build.json and the scenes are
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
   float fingerSpeed = 12.0f;  // pixels per frame: a fair player, who misses a few late on
 };
+
+// One level in a game of its own with fresh progress, from the scenes the options name.
+LevelPlay playFreshLevel(const std::string& scene, float fingerSpeed, const DemoOptions& options);
 
 // Plays every level at several finger speeds and by a player who does nothing, and prints the
 // share of frisbees hit and how the level paced and kept its missed frisbees.

@@ -62,6 +62,10 @@ void LevelWatch::observe() {
   }
   report_.launched = static_cast<int>(manager_->SetALLfresbe - TimerManager::Allfresbe);
   report_.hit = static_cast<int>(TimerManager::HitCount);
+  if (!startScore_) {
+    startScore_ = TimerManager::Score;
+  }
+  report_.points = TimerManager::Score - *startScore_;
   const bool allHit = TimerManager::HitCount >= manager_->SetALLfresbe;
   if (allHit && !report_.allHit()) {
     report_.secondsLeft = std::max(0.0f, manager_->timerGAME);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -19,6 +21,7 @@ struct LevelReport {
   int countdown = 0;  // the level's seconds
   int launched = 0;   // launchers firing in the same frame may overshoot the number
   int hit = 0;
+  int points = 0;  // scored in this play: 10 a frisbee broken young, 5 later, 50 a golden one
   int golden = 0;  // special frisbees launched
   bool specialLauncher = false;
   double secondsLeft = -1.0;  // countdown left when the last frisbee broke; negative: not all were hit
@@ -54,6 +57,8 @@ class LevelWatch {
   std::unordered_set<ObjectId> golden_;
   double lull_ = 0.0;
   bool timedOut_ = false;
+  // The running score carries the levels played before; the level reads it as it starts.
+  std::optional<std::int32_t> startScore_;
 };
 
 }  // namespace fb

@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
   }
   if (options.headless) {
     DemoOptions demo;
+    if (options.assetDir) {
+      demo.assetDir = *options.assetDir;
+    }
     demo.seed = options.seed;
     demo.framesPerSecond = options.framesPerSecond;
     if (options.balance) {

@@ -157,6 +157,7 @@ SoakResult soak(const SoakOptions& options, std::ostream& progress) {
   const auto wallStart = std::chrono::steady_clock::now();
 
   GameOptions gameOptions;
+  gameOptions.assetDir = options.demo.assetDir;
   gameOptions.seed = options.demo.seed;
   gameOptions.dataDir = options.dataDir;
   GameSession game(gameOptions);

@@ -1,5 +1,7 @@
 #include "shooting/tough_look.h"
 
+#include <algorithm>
+
 #include "platform/core/game.h"
 #include "shooting/enemy_script.h"
 
@@ -10,6 +12,7 @@ const ComponentType& ToughLook::describe() {
                                         .field("NormalHealth", &ToughLook::NormalHealth)
                                         .field("Tough", &ToughLook::Tough)
                                         .field("Cracked", &ToughLook::Cracked)
+                                        .field("Shattered", &ToughLook::Shattered)
                                         .build();
   return type;
 }
@@ -25,19 +28,43 @@ void ToughLook::update() {
     const auto known = tough_.find(id);
     if (known == tough_.end()) {
       if (frisbee->health > NormalHealth) {
-        now[id] = {frisbee->health, false};
+        now[id] = {frisbee->health, Wear::Whole};
         dress(*object, Tough);
       }
       continue;
     }
     Worn worn = known->second;
-    if (!worn.cracked && frisbee->health < worn.health) {
-      worn.cracked = true;
-      dress(*object, Cracked);
+    if (const Wear wear = wearOf(worn, frisbee->health); wear != worn.wear) {
+      worn.wear = wear;
+      dress(*object, textureOf(wear));
     }
     now[id] = worn;
   }
   tough_ = std::move(now);
+}
+
+// Wear only grows: health is never given back, and a look that went back would read as healing.
+ToughLook::Wear ToughLook::wearOf(const Worn& worn, std::int32_t health) {
+  Wear wear = Wear::Whole;
+  if (health < worn.health) {
+    wear = Wear::Cracked;
+  }
+  if (2 * health <= worn.health) {
+    wear = Wear::Shattered;
+  }
+  return std::max(wear, worn.wear);
+}
+
+const TextureRef& ToughLook::textureOf(Wear wear) const {
+  switch (wear) {
+    case Wear::Whole:
+      return Tough;
+    case Wear::Cracked:
+      return Cracked;
+    case Wear::Shattered:
+      break;
+  }
+  return Shattered;
 }
 
 // The texture goes on the frisbee's drawn parts, its children with a mesh.
