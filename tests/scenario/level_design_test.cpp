@@ -65,5 +65,14 @@ TEST(LevelDesignFiles, EveryShootingLevelOfTheBuildHasItsSceneFile) {
   EXPECT_EQ(shootingLevels().size(), 20u);
 }
 
+// A designer tries changed scenes with --assets; judging the game's own instead would mislead.
+TEST(LevelDesignFiles, TheRunPlaysTheScenesOfTheFolderItIsGiven) {
+  DemoOptions options;
+  options.assetDir = std::filesystem::temp_directory_path() / "frisbee-no-such-assets";
+  const LevelPlay play = playFreshLevel("Lv1", kQuick, options);
+  EXPECT_TRUE(play.outcome.rating.starts_with("not opened")) << play.outcome.rating;
+  EXPECT_EQ(play.report.launched, 0);
+}
+
 }  // namespace
 }  // namespace fb
