@@ -23,7 +23,6 @@ WebPage::WebPage() : game_(pageGameOptions(), &audio_) {
   }
   WindowOptions options;
   options.log = &game_.log();
-  options.msaaSamples = 4;
   window_ = Window::open(options, problem_);
   if (!window_) {
     return;

@@ -12,6 +12,7 @@
 #include "platform/assets/asset_recipes.h"
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_asset_cache.h"
+#include "platform/render/gl_edge_smoothing.h"
 #include "platform/render/gl_frame_target.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_text_cache.h"
@@ -47,7 +48,8 @@ struct MeshUniforms {
 }  // namespace
 
 struct GlRenderer::State {
-  explicit State(const GlRendererOptions& o) : options(o), assets(o.log), target(o.msaaSamples) {}
+  explicit State(const GlRendererOptions& o)
+      : options(o), assets(o.log), target(o.antialiasing, o.msaaSamples) {}
 
   ~State() {
     glDeleteVertexArrays(1, &uiVertexArray);
@@ -71,6 +73,7 @@ struct GlRenderer::State {
   GlAssetCache assets;
   GlTextCache text;
   GlFrameTarget target;
+  GlEdgeSmoothing edges;
   GlProgram meshProgram;
   GlProgram uiProgram;
   MeshUniforms mesh;
@@ -96,6 +99,9 @@ bool GlRenderer::State::init(std::string& error) {
   }
   if (!meshProgram.build(shaders::kMeshVertex, shaders::kMeshFragment, error) ||
       !uiProgram.build(shaders::kUiVertex, shaders::kUiFragment, error)) {
+    return false;
+  }
+  if (options.antialiasing == Antialiasing::SmoothedEdges && !edges.init(error)) {
     return false;
   }
   if (!text.available() && options.log != nullptr) {
@@ -398,13 +404,19 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::draw(const RenderFrame& frame) {
   const glm::ivec2 size{std::clamp(frame.width, 1, kMaxFrameSide),
                         std::clamp(frame.height, 1, kMaxFrameSide)};
-  s_->target.begin(size);
+  s_->target.begin(size, !frame.meshes.empty());
   s_->boundTexture = 0;
   const glm::vec4 c = frame.camera.clearColor;
   glClearColor(c.r, c.g, c.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   s_->drawMeshes(frame);
+  if (s_->target.smoothing()) {
+    // The UI goes over the smoothed picture, so its text and icons keep their crisp pixels.
+    s_->target.bindOutput();
+    s_->edges.draw(s_->target.sceneTexture(), size);
+    s_->boundTexture = 0;
+  }
   s_->drawUi(frame);
   s_->target.resolve();
   s_->text.endFrame();

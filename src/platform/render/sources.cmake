@@ -1,5 +1,6 @@
 target_sources(platform_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_asset_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_edge_smoothing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_frame_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
