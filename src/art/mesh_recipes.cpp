@@ -54,30 +54,47 @@ vec2 polarUv(float v, float angle) {
   return vec2(0.5f) + 0.5f * v * vec2(std::sin(angle), std::cos(angle));
 }
 
-// A flying disc 1 m across: domed top, rounded rim, hollow underside with an inner lip.
-MeshData frisbee(bool special) {
+// The profile of a frisbee from the top's centre out over the rim and back under to the centre.
+// The lighter one keeps the dome in two steps and the rim in three points.
+std::vector<ProfilePoint> frisbeeProfile(bool special, bool lighter) {
+  const float dome = special ? 0.085f : 0.07f;
+  const int steps = lighter ? 2 : 4;
+  std::vector<ProfilePoint> profile;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const float r = 0.44f * t;
+    profile.push_back({r, 0.035f + dome * (1.0f - t * t) * 0.6f, t * 0.9f, true});
+  }
+  if (lighter) {
+    profile.insert(profile.end(), {{0.5f, 0.005f, 0.985f, true},
+                                   {0.48f, -0.045f, 0.99f, true},
+                                   {0.445f, -0.01f, 0.95f, true},
+                                   {0.0f, 0.012f, 0.1f, true}});
+    return profile;
+  }
+  profile.insert(profile.end(), {{0.475f, 0.03f, 0.95f, true},
+                                 {0.5f, 0.005f, 0.985f, true},
+                                 {0.498f, -0.025f, 1.0f, true},
+                                 {0.48f, -0.045f, 0.99f, true},
+                                 {0.46f, -0.04f, 0.97f, false},
+                                 {0.445f, -0.01f, 0.95f, true},
+                                 {0.35f, 0.0f, 0.8f, true},
+                                 {0.0f, 0.012f, 0.1f, true}});
+  return profile;
+}
+
+// Where a disc's bounding sphere (1.4 times the disc's width) shows less than this across
+// (pixels), the lighter version draws it: 20 sides that stay round at that size, and six rings
+// instead of twelve, so under two fifths of the triangles a software renderer sets up.
+constexpr float kFrisbeeLighterBelowPixels = 96.0f;
+
+MeshData frisbeeModel(bool special, bool lighter) {
   MeshBuilder b;
   b.beginPart(special ? "frisbee_special" : "frisbee");
-  const float dome = special ? 0.085f : 0.07f;
-  std::vector<ProfilePoint> top;
-  // Four steps: the dome is shallow, its light is smooth across them, and every ring is 48
-  // triangles a disc that a software renderer sets up whether they cover a pixel or not.
-  for (int i = 0; i <= 4; ++i) {
-    const float t = static_cast<float>(i) / 4.0f;
-    const float r = 0.44f * t;
-    top.push_back({r, 0.035f + dome * (1.0f - t * t) * 0.6f, t * 0.9f, true});
-  }
-  std::vector<ProfilePoint> profile = top;
-  profile.push_back({0.475f, 0.03f, 0.95f, true});
-  profile.push_back({0.5f, 0.005f, 0.985f, true});
-  profile.push_back({0.498f, -0.025f, 1.0f, true});
-  profile.push_back({0.48f, -0.045f, 0.99f, true});
-  profile.push_back({0.46f, -0.04f, 0.97f, false});
-  profile.push_back({0.445f, -0.01f, 0.95f, true});
-  profile.push_back({0.35f, 0.0f, 0.8f, true});
-  profile.push_back({0.0f, 0.012f, 0.1f, true});
-  // 24 sides: a disc is at most a few dozen pixels across, and a full hall draws thirty of them.
-  b.lathe(profile, 24, polarUv);
+  // The four steps of the full dome: it is shallow, its light is smooth across them, and every
+  // ring is 48 triangles a disc. 24 sides: a disc is at most a few dozen pixels across, and a full
+  // hall draws thirty of them.
+  b.lathe(frisbeeProfile(special, lighter), lighter ? 20 : 24, polarUv);
   MeshData mesh = b.finish();
   // The underside only ever gets the light bounced up from the floor; brighten it so a disc seen
   // from below still reads as a bright target rather than a dark blot.
@@ -86,6 +103,13 @@ MeshData frisbee(bool special) {
       v.color = vec4(1.3f, 1.28f, 1.3f, 1.0f);
     }
   }
+  return mesh;
+}
+
+// A flying disc 1 m across: domed top, rounded rim, hollow underside with an inner lip.
+MeshData frisbee(bool special) {
+  MeshData mesh = frisbeeModel(special, false);
+  addLighterVersion(mesh, frisbeeModel(special, true), kFrisbeeLighterBelowPixels);
   return mesh;
 }
 
