@@ -115,15 +115,15 @@ MeshData frisbee(bool special) {
 
 // A disc cannon 1.2 m tall: a metal base and turntable (part 1, "metal") carrying a painted barrel
 // (part 0) that points along +z, tilted 30 degrees up; the muzzle's centre is at about
-// (0, 0.98, 0.45) and frisbees leave it along the barrel.
-MeshData launcher() {
+// (0, 0.98, 0.45) and frisbees leave it along the barrel. `sides` around its round parts.
+MeshData launcherModel(int sides) {
   MeshBuilder b;
   b.beginPart("launcher");
   const glm::mat4 pivot =
       translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), glm::radians(60.0f), {1, 0, 0});
   b.setTransform(pivot);
   b.setColor(hexColor(0x2B2F3A));
-  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, 24);
+  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, sides);
   b.setColor(vec4(1.0f));
   b.lathe({{0.22f, 0.5f, 0.97f, false},
            {0.22f, 0.52f, 0.95f, false},
@@ -133,7 +133,7 @@ MeshData launcher() {
            {0.24f, -0.36f, 0.1f, true},
            {0.2f, -0.42f, 0.05f, false},
            {0.0f, -0.42f, 0.0f, false}},
-          24);
+          sides);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(vec4(1.0f));
   b.beginPart("metal");
@@ -146,7 +146,7 @@ MeshData launcher() {
            {0.4f, 0.0f, 0.3f, true},
            {0.4f, -0.06f, 0.4f, false},
            {0.0f, -0.06f, 1.0f, false}},
-          24);
+          sides);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xB8C0CE));
   for (const float side : {-1.0f, 1.0f}) {
@@ -154,7 +154,7 @@ MeshData launcher() {
   }
   b.setColor(hexColor(0x3A3F4C));
   b.setTransform(translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {0, 0, 1}));
-  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, 12);
+  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, sides / 2);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xFFCC22));
   for (const float x : {-0.48f, 0.48f}) {
@@ -163,6 +163,16 @@ MeshData launcher() {
     }
   }
   return b.finish();
+}
+
+// Launchers and stands show 50 to 100 pixels across (their bounding spheres) from the shooting
+// spot; under 90, half the sides keep them round and halve the triangles they cost.
+constexpr float kPropLighterBelowPixels = 90.0f;
+
+MeshData launcher() {
+  MeshData mesh = launcherModel(24);
+  addLighterVersion(mesh, launcherModel(12), kPropLighterBelowPixels);
+  return mesh;
 }
 
 // A broken piece of disc, about 0.25 m across and 0.04 m thick, coloured from the middle of the
@@ -275,8 +285,9 @@ MeshData gun() {
   return b.finish();
 }
 
-// A dart-board stand 1.7 m tall facing +z: weighted base, pole and a ringed board.
-MeshData targetStand() {
+// A dart-board stand 1.7 m tall facing +z: weighted base, pole and a ringed board; `sides` around
+// the base.
+MeshData targetStandModel(int sides) {
   MeshBuilder b;
   b.beginPart("white");
   b.setColor(hexColor(0x3A3F4C));
@@ -284,24 +295,31 @@ MeshData targetStand() {
            {0.3f, 0.08f, 0.3f, false},
            {0.35f, 0.0f, 0.6f, false},
            {0.0f, 0.0f, 1.0f, false}},
-          24);
+          sides);
   b.setColor(hexColor(0xB8C0CE));
-  b.cylinder({0.0f, 0.6f, 0.0f}, 0.04f, 1.04f, 12);
+  b.cylinder({0.0f, 0.6f, 0.0f}, 0.04f, 1.04f, sides / 2);
   const glm::mat4 face =
       translation({0.0f, 1.3f, 0.05f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0});
   b.setTransform(face);
   b.setColor(hexColor(0xFFFFFF));
   // The rim and a plain back, then the rings on the face only: the back is never seen from the
   // shooting spot.
-  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 0.5f, false}, {0.0f, -0.03f, 1, false}}, 28);
+  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 0.5f, false}, {0.0f, -0.03f, 1, false}},
+          sides + sides / 6);
   const std::vector<std::uint32_t> rings{0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFD23F};
   for (std::size_t i = 0; i < rings.size(); ++i) {
     const float outer = 0.42f * (1.0f - static_cast<float>(i) / static_cast<float>(rings.size()));
     const float inner = 0.42f * (1.0f - static_cast<float>(i + 1) / static_cast<float>(rings.size()));
     b.setColor(hexColor(rings[i]));
-    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, 28);
+    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, sides + sides / 6);
   }
   return b.finish();
+}
+
+MeshData targetStand() {
+  MeshData mesh = targetStandModel(24);
+  addLighterVersion(mesh, targetStandModel(12), kPropLighterBelowPixels);
+  return mesh;
 }
 
 // The shooting room, open nowhere: floor at y 0, x from -7 to 7, ceiling at y 6, from the back wall
