@@ -99,8 +99,10 @@ struct LevelInFlight {
   int busy = 0;  // frisbees and break-up effects
 };
 
-std::unique_ptr<Window> openWindow(benchmark::State& state, bool hidden) {
+std::unique_ptr<Window> openWindow(benchmark::State& state, bool hidden,
+                                   Antialiasing antialiasing = Antialiasing::SmoothedEdges) {
   WindowOptions options;
+  options.antialiasing = antialiasing;
   options.gameWidth = kScreen.x;
   options.gameHeight = kScreen.y;
   options.hidden = hidden;
@@ -122,9 +124,10 @@ void report(benchmark::State& state, const LevelInFlight& level) {
   state.counters["busy"] = level.busy;
 }
 
-// The renderer's work for one frame, waited for: what the GPU (here the CPU) spends per frame.
-void BM_BusiestDrawAndFinish(benchmark::State& state) {
-  auto window = openWindow(state, true);
+// The renderer's work for one frame, waited for: what the GPU (here the CPU) spends per frame. The
+// game smooths edges; the other two show what that costs and what multisampling would.
+void BM_BusiestDrawAndFinish(benchmark::State& state, Antialiasing antialiasing) {
+  auto window = openWindow(state, true, antialiasing);
   if (!window) {
     return;
   }
@@ -138,7 +141,15 @@ void BM_BusiestDrawAndFinish(benchmark::State& state) {
   }
   report(state, level);
 }
-BENCHMARK(BM_BusiestDrawAndFinish)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_BusiestDrawAndFinish, smoothed, Antialiasing::SmoothedEdges)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_BusiestDrawAndFinish, none, Antialiasing::None)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_BusiestDrawAndFinish, msaa4, Antialiasing::Multisampled)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A whole shown frame as the window loop makes it: the frame built from the scene, drawn, scaled
 // into a visible window and swapped (vsync off, so the figure is the renderer's, not the display's).

@@ -23,7 +23,9 @@ WebPage::WebPage() : game_(pageGameOptions(), &audio_) {
   }
   WindowOptions options;
   options.log = &game_.log();
-  options.msaaSamples = 4;
+  // Chromium's software WebGL (SwiftShader) draws "Lv20" at the browser's 60 frames/s with 4x
+  // multisampling and at 46 with the smoothing passes; phones' GPUs multisample nearly for free.
+  options.antialiasing = Antialiasing::Multisampled;
   window_ = Window::open(options, problem_);
   if (!window_) {
     return;

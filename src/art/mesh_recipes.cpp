@@ -54,30 +54,47 @@ vec2 polarUv(float v, float angle) {
   return vec2(0.5f) + 0.5f * v * vec2(std::sin(angle), std::cos(angle));
 }
 
-// A flying disc 1 m across: domed top, rounded rim, hollow underside with an inner lip.
-MeshData frisbee(bool special) {
+// The profile of a frisbee from the top's centre out over the rim and back under to the centre.
+// The lighter one keeps the dome in two steps and the rim in three points.
+std::vector<ProfilePoint> frisbeeProfile(bool special, bool lighter) {
+  const float dome = special ? 0.085f : 0.07f;
+  const int steps = lighter ? 2 : 4;
+  std::vector<ProfilePoint> profile;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    const float r = 0.44f * t;
+    profile.push_back({r, 0.035f + dome * (1.0f - t * t) * 0.6f, t * 0.9f, true});
+  }
+  if (lighter) {
+    profile.insert(profile.end(), {{0.5f, 0.005f, 0.985f, true},
+                                   {0.48f, -0.045f, 0.99f, true},
+                                   {0.445f, -0.01f, 0.95f, true},
+                                   {0.0f, 0.012f, 0.1f, true}});
+    return profile;
+  }
+  profile.insert(profile.end(), {{0.475f, 0.03f, 0.95f, true},
+                                 {0.5f, 0.005f, 0.985f, true},
+                                 {0.498f, -0.025f, 1.0f, true},
+                                 {0.48f, -0.045f, 0.99f, true},
+                                 {0.46f, -0.04f, 0.97f, false},
+                                 {0.445f, -0.01f, 0.95f, true},
+                                 {0.35f, 0.0f, 0.8f, true},
+                                 {0.0f, 0.012f, 0.1f, true}});
+  return profile;
+}
+
+// Where a disc's bounding sphere (1.4 times the disc's width) shows less than this across
+// (pixels), the lighter version draws it: 20 sides that stay round at that size, and six rings
+// instead of twelve, so under two fifths of the triangles a software renderer sets up.
+constexpr float kFrisbeeLighterBelowPixels = 96.0f;
+
+MeshData frisbeeModel(bool special, bool lighter) {
   MeshBuilder b;
   b.beginPart(special ? "frisbee_special" : "frisbee");
-  const float dome = special ? 0.085f : 0.07f;
-  std::vector<ProfilePoint> top;
-  // Four steps: the dome is shallow, its light is smooth across them, and every ring is 48
-  // triangles a disc that a software renderer sets up whether they cover a pixel or not.
-  for (int i = 0; i <= 4; ++i) {
-    const float t = static_cast<float>(i) / 4.0f;
-    const float r = 0.44f * t;
-    top.push_back({r, 0.035f + dome * (1.0f - t * t) * 0.6f, t * 0.9f, true});
-  }
-  std::vector<ProfilePoint> profile = top;
-  profile.push_back({0.475f, 0.03f, 0.95f, true});
-  profile.push_back({0.5f, 0.005f, 0.985f, true});
-  profile.push_back({0.498f, -0.025f, 1.0f, true});
-  profile.push_back({0.48f, -0.045f, 0.99f, true});
-  profile.push_back({0.46f, -0.04f, 0.97f, false});
-  profile.push_back({0.445f, -0.01f, 0.95f, true});
-  profile.push_back({0.35f, 0.0f, 0.8f, true});
-  profile.push_back({0.0f, 0.012f, 0.1f, true});
-  // 24 sides: a disc is at most a few dozen pixels across, and a full hall draws thirty of them.
-  b.lathe(profile, 24, polarUv);
+  // The four steps of the full dome: it is shallow, its light is smooth across them, and every
+  // ring is 48 triangles a disc. 24 sides: a disc is at most a few dozen pixels across, and a full
+  // hall draws thirty of them.
+  b.lathe(frisbeeProfile(special, lighter), lighter ? 20 : 24, polarUv);
   MeshData mesh = b.finish();
   // The underside only ever gets the light bounced up from the floor; brighten it so a disc seen
   // from below still reads as a bright target rather than a dark blot.
@@ -89,17 +106,24 @@ MeshData frisbee(bool special) {
   return mesh;
 }
 
+// A flying disc 1 m across: domed top, rounded rim, hollow underside with an inner lip.
+MeshData frisbee(bool special) {
+  MeshData mesh = frisbeeModel(special, false);
+  addLighterVersion(mesh, frisbeeModel(special, true), kFrisbeeLighterBelowPixels);
+  return mesh;
+}
+
 // A disc cannon 1.2 m tall: a metal base and turntable (part 1, "metal") carrying a painted barrel
 // (part 0) that points along +z, tilted 30 degrees up; the muzzle's centre is at about
-// (0, 0.98, 0.45) and frisbees leave it along the barrel.
-MeshData launcher() {
+// (0, 0.98, 0.45) and frisbees leave it along the barrel. `sides` around its round parts.
+MeshData launcherModel(int sides) {
   MeshBuilder b;
   b.beginPart("launcher");
   const glm::mat4 pivot =
       translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), glm::radians(60.0f), {1, 0, 0});
   b.setTransform(pivot);
   b.setColor(hexColor(0x2B2F3A));
-  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, 24);
+  b.lathe({{0.0f, 0.3f, 0.0f, false}, {0.22f, 0.3f, 0.0f, false}, {0.22f, 0.5f, 0.0f, false}}, sides);
   b.setColor(vec4(1.0f));
   b.lathe({{0.22f, 0.5f, 0.97f, false},
            {0.22f, 0.52f, 0.95f, false},
@@ -109,7 +133,7 @@ MeshData launcher() {
            {0.24f, -0.36f, 0.1f, true},
            {0.2f, -0.42f, 0.05f, false},
            {0.0f, -0.42f, 0.0f, false}},
-          24);
+          sides);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(vec4(1.0f));
   b.beginPart("metal");
@@ -122,7 +146,7 @@ MeshData launcher() {
            {0.4f, 0.0f, 0.3f, true},
            {0.4f, -0.06f, 0.4f, false},
            {0.0f, -0.06f, 1.0f, false}},
-          24);
+          sides);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xB8C0CE));
   for (const float side : {-1.0f, 1.0f}) {
@@ -130,7 +154,7 @@ MeshData launcher() {
   }
   b.setColor(hexColor(0x3A3F4C));
   b.setTransform(translation({0.0f, 0.72f, 0.0f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {0, 0, 1}));
-  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, 12);
+  b.cylinder({0.0f, 0.0f, 0.0f}, 0.09f, 0.7f, sides / 2);
   b.setTransform(glm::mat4(1.0f));
   b.setColor(hexColor(0xFFCC22));
   for (const float x : {-0.48f, 0.48f}) {
@@ -139,6 +163,16 @@ MeshData launcher() {
     }
   }
   return b.finish();
+}
+
+// Launchers and stands show 50 to 100 pixels across (their bounding spheres) from the shooting
+// spot; under 90, half the sides keep them round and halve the triangles they cost.
+constexpr float kPropLighterBelowPixels = 90.0f;
+
+MeshData launcher() {
+  MeshData mesh = launcherModel(24);
+  addLighterVersion(mesh, launcherModel(12), kPropLighterBelowPixels);
+  return mesh;
 }
 
 // A broken piece of disc, about 0.25 m across and 0.04 m thick, coloured from the middle of the
@@ -251,8 +285,9 @@ MeshData gun() {
   return b.finish();
 }
 
-// A dart-board stand 1.7 m tall facing +z: weighted base, pole and a ringed board.
-MeshData targetStand() {
+// A dart-board stand 1.7 m tall facing +z: weighted base, pole and a ringed board; `sides` around
+// the base.
+MeshData targetStandModel(int sides) {
   MeshBuilder b;
   b.beginPart("white");
   b.setColor(hexColor(0x3A3F4C));
@@ -260,24 +295,31 @@ MeshData targetStand() {
            {0.3f, 0.08f, 0.3f, false},
            {0.35f, 0.0f, 0.6f, false},
            {0.0f, 0.0f, 1.0f, false}},
-          24);
+          sides);
   b.setColor(hexColor(0xB8C0CE));
-  b.cylinder({0.0f, 0.6f, 0.0f}, 0.04f, 1.04f, 12);
+  b.cylinder({0.0f, 0.6f, 0.0f}, 0.04f, 1.04f, sides / 2);
   const glm::mat4 face =
       translation({0.0f, 1.3f, 0.05f}) * glm::rotate(glm::mat4(1.0f), kPi * 0.5f, {1, 0, 0});
   b.setTransform(face);
   b.setColor(hexColor(0xFFFFFF));
   // The rim and a plain back, then the rings on the face only: the back is never seen from the
   // shooting spot.
-  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 0.5f, false}, {0.0f, -0.03f, 1, false}}, 28);
+  b.lathe({{0.42f, 0.03f, 0, false}, {0.42f, -0.03f, 0.5f, false}, {0.0f, -0.03f, 1, false}},
+          sides + sides / 6);
   const std::vector<std::uint32_t> rings{0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFFFFF, 0xE8333A, 0xFFD23F};
   for (std::size_t i = 0; i < rings.size(); ++i) {
     const float outer = 0.42f * (1.0f - static_cast<float>(i) / static_cast<float>(rings.size()));
     const float inner = 0.42f * (1.0f - static_cast<float>(i + 1) / static_cast<float>(rings.size()));
     b.setColor(hexColor(rings[i]));
-    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, 28);
+    b.lathe({{inner, 0.03f, 0, false}, {outer, 0.03f, 1, false}}, sides + sides / 6);
   }
   return b.finish();
+}
+
+MeshData targetStand() {
+  MeshData mesh = targetStandModel(24);
+  addLighterVersion(mesh, targetStandModel(12), kPropLighterBelowPixels);
+  return mesh;
 }
 
 // The shooting room, open nowhere: floor at y 0, x from -7 to 7, ceiling at y 6, from the back wall

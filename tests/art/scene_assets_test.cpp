@@ -1,5 +1,6 @@
 // Every asset name the scene files use is made by the game's art, and every name the art registers
-// makes its asset: a scene cannot name a picture that draws as a white square.
+// makes its asset: a scene cannot name a picture that draws as a white square. Lighter versions of
+// meshes match their models.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,32 @@ TEST(SceneAssets, EveryRegisteredNameMakesItsAsset) {
       EXPECT_TRUE(makes(assets, kind, std::string(name))) << assetKindName(kind) << " \"" << name << "\"";
     }
   }
+}
+
+TEST(SceneAssets, EveryLighterMeshHasItsModelsPartsAndFewerTriangles) {
+  registerGameArt();
+  GeneratedAssets assets;
+  int lighter = 0;
+  for (std::string_view name : assetNames(AssetKind::Mesh)) {
+    const MeshData* mesh = assets.mesh(name);
+    ASSERT_NE(mesh, nullptr) << name;
+    if (mesh->lighterParts.empty()) {
+      continue;
+    }
+    ++lighter;
+    SCOPED_TRACE(std::string(name));
+    ASSERT_EQ(mesh->lighterParts.size(), mesh->parts.size());
+    EXPECT_GT(mesh->lighterBelowPixels, 0.0f);
+    for (std::size_t p = 0; p < mesh->parts.size(); ++p) {
+      const MeshPart& full = mesh->parts[p];
+      const MeshPart& light = mesh->lighterParts[p];
+      EXPECT_EQ(light.texture, full.texture);
+      EXPECT_GT(light.indexCount, 0u);
+      EXPECT_LT(light.indexCount, full.indexCount * 3 / 4);
+      EXPECT_LE(light.firstIndex + light.indexCount, mesh->indices.size());
+    }
+  }
+  EXPECT_GE(lighter, 2) << "the frisbees have lighter versions";
 }
 
 TEST(SceneAssets, RegisteringTheArtTwiceChangesNothing) {

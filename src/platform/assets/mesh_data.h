@@ -30,6 +30,15 @@ struct MeshData {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<MeshPart> parts;
+  // A lighter version of the model, drawn instead where it shows less than `lighterBelowPixels`
+  // across: empty, or one part for each of `parts` with the same textures, indexing the same
+  // arrays (see addLighterVersion).
+  std::vector<MeshPart> lighterParts;
+  float lighterBelowPixels = 0.0f;
 };
+
+// Appends `lighter` (the same model with fewer triangles, its parts matching `mesh`'s) to `mesh`
+// as its lighter version, drawn where the model shows less than `belowPixels` across.
+void addLighterVersion(MeshData& mesh, const MeshData& lighter, float belowPixels);
 
 }  // namespace fb

@@ -10,7 +10,8 @@ set(optimised_asset_sources
   ${CMAKE_CURRENT_LIST_DIR}/value_noise.cpp)
 target_sources(platform PRIVATE
   ${optimised_asset_sources}
-  ${CMAKE_CURRENT_LIST_DIR}/asset_recipes.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/asset_recipes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mesh_data.cpp)
 target_sources(platform_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/generated_assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_rasterizer.cpp

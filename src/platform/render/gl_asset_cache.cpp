@@ -85,6 +85,8 @@ const GlMesh* GlAssetCache::mesh(std::string_view name) {
   }
   GlMesh m;
   m.parts = data->parts;
+  m.lighterParts = data->lighterParts;
+  m.lighterBelowPixels = data->lighterBelowPixels;
   glm::vec3 lo(1e30f);
   glm::vec3 hi(-1e30f);
   for (const Vertex& v : data->vertices) {

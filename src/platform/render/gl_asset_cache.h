@@ -21,6 +21,8 @@ struct GlMesh {
   unsigned int vertexBuffer = 0;
   unsigned int indexBuffer = 0;
   std::vector<MeshPart> parts;
+  std::vector<MeshPart> lighterParts;  // see MeshData
+  float lighterBelowPixels = 0.0f;
   glm::vec3 center{0.0f};  // of the bounding box, for sorting blended draws
   glm::vec3 lo{0.0f};      // the bounding box, for skipping meshes out of view
   glm::vec3 hi{0.0f};

@@ -3,69 +3,129 @@
 #include <epoxy/gl.h>
 
 namespace fb {
+namespace {
+
+unsigned int colorTexture(glm::ivec2 size) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+unsigned int depthBuffer(glm::ivec2 size, int samples) {
+  GLuint id = 0;
+  glGenRenderbuffers(1, &id);
+  glBindRenderbuffer(GL_RENDERBUFFER, id);
+  if (samples > 1) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, id);
+  return id;
+}
+
+// A framebuffer with `texture` as its colour, left bound.
+unsigned int framebufferOf(unsigned int texture) {
+  GLuint id = 0;
+  glGenFramebuffers(1, &id);
+  glBindFramebuffer(GL_FRAMEBUFFER, id);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  return id;
+}
+
+}  // namespace
+
+GlFrameTarget::GlFrameTarget(Antialiasing antialiasing, int samples)
+    : antialiasing_(antialiasing == Antialiasing::Multisampled && samples <= 1 ? Antialiasing::None
+                                                                               : antialiasing),
+      samples_(samples) {}
 
 GlFrameTarget::~GlFrameTarget() {
   release();
 }
 
 void GlFrameTarget::release() {
-  glDeleteFramebuffers(1, &drawFbo_);
-  glDeleteFramebuffers(1, &resolveFbo_);
-  glDeleteRenderbuffers(1, &colorBuffer_);
-  glDeleteRenderbuffers(1, &depthBuffer_);
-  glDeleteRenderbuffers(1, &resolveDepth_);
-  glDeleteTextures(1, &resolveTexture_);
-  drawFbo_ = resolveFbo_ = colorBuffer_ = depthBuffer_ = resolveDepth_ = resolveTexture_ = 0;
+  const unsigned int framebuffers[] = {outputFbo_, multisampledFbo_, sceneFbo_};
+  const unsigned int renderbuffers[] = {outputDepth_, multisampledColor_, multisampledDepth_, sceneDepth_};
+  const unsigned int textures[] = {outputTexture_, sceneTexture_};
+  glDeleteFramebuffers(3, framebuffers);
+  glDeleteRenderbuffers(4, renderbuffers);
+  glDeleteTextures(2, textures);
+  outputFbo_ = outputTexture_ = outputDepth_ = 0;
+  multisampledFbo_ = multisampledColor_ = multisampledDepth_ = 0;
+  sceneFbo_ = sceneTexture_ = sceneDepth_ = 0;
   size_ = glm::ivec2(0);
 }
 
 void GlFrameTarget::create(glm::ivec2 size) {
   release();
   size_ = size;
-  glGenTextures(1, &resolveTexture_);
-  glBindTexture(GL_TEXTURE_2D, resolveTexture_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glGenFramebuffers(1, &resolveFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveTexture_, 0);
-  if (samples_ <= 1) {
-    // No multisampling: draw straight into the target that is read.
-    glGenRenderbuffers(1, &resolveDepth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, resolveDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, resolveDepth_);
-    return;
+  outputTexture_ = colorTexture(size);
+  outputFbo_ = framebufferOf(outputTexture_);
+  switch (antialiasing_) {
+    case Antialiasing::None:
+      outputDepth_ = depthBuffer(size, 1);
+      break;
+    case Antialiasing::SmoothedEdges:
+      outputDepth_ = depthBuffer(size, 1);  // where the smoothing passes mark the edges
+      createScene(size);
+      break;
+    case Antialiasing::Multisampled:
+      createMultisampled(size);
+      break;
   }
-  glGenRenderbuffers(1, &colorBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
-  glGenRenderbuffers(1, &depthBuffer_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depthBuffer_);
-  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, size.x, size.y);
-  glGenFramebuffers(1, &drawFbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthBuffer_);
 }
 
-void GlFrameTarget::begin(glm::ivec2 size) {
+void GlFrameTarget::createMultisampled(glm::ivec2 size) {
+  glGenFramebuffers(1, &multisampledFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampledFbo_);
+  glGenRenderbuffers(1, &multisampledColor_);
+  glBindRenderbuffer(GL_RENDERBUFFER, multisampledColor_);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, multisampledColor_);
+  multisampledDepth_ = depthBuffer(size, samples_);
+}
+
+void GlFrameTarget::createScene(glm::ivec2 size) {
+  sceneTexture_ = colorTexture(size);
+  sceneFbo_ = framebufferOf(sceneTexture_);
+  sceneDepth_ = depthBuffer(size, 1);
+}
+
+void GlFrameTarget::begin(glm::ivec2 size, bool scene) {
   if (size != size_) {
     create(size);
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_ != 0 ? drawFbo_ : resolveFbo_);
+  smoothing_ = scene && sceneFbo_ != 0;
+  unsigned int framebuffer = outputFbo_;
+  if (multisampledFbo_ != 0) {
+    framebuffer = multisampledFbo_;
+  } else if (smoothing_) {
+    framebuffer = sceneFbo_;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size_.x, size_.y);
 }
 
+void GlFrameTarget::bindOutput() {
+  glBindFramebuffer(GL_FRAMEBUFFER, outputFbo_);
+}
+
 void GlFrameTarget::resolve() {
-  if (drawFbo_ == 0) {
+  smoothing_ = false;
+  if (multisampledFbo_ == 0) {
     return;
   }
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampledFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outputFbo_);
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, outputFbo_);
 }
 
 }  // namespace fb

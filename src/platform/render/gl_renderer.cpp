@@ -12,10 +12,12 @@
 #include "platform/assets/asset_recipes.h"
 #include "platform/log/debug_log.h"
 #include "platform/render/gl_asset_cache.h"
+#include "platform/render/gl_edge_smoothing.h"
 #include "platform/render/gl_frame_target.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_text_cache.h"
 #include "platform/render/png_file.h"
+#include "platform/render/screen_diameter.h"
 #include "platform/render/shader_sources.h"
 #include "platform/render/ui_batch.h"
 #include "platform/render/view_frustum.h"
@@ -47,7 +49,8 @@ struct MeshUniforms {
 }  // namespace
 
 struct GlRenderer::State {
-  explicit State(const GlRendererOptions& o) : options(o), assets(o.log), target(o.msaaSamples) {}
+  explicit State(const GlRendererOptions& o)
+      : options(o), assets(o.log), target(o.antialiasing, o.msaaSamples) {}
 
   ~State() {
     glDeleteVertexArrays(1, &uiVertexArray);
@@ -57,7 +60,7 @@ struct GlRenderer::State {
 
   bool init(std::string& error);
   void drawMeshes(const RenderFrame& frame);
-  void drawMesh(const MeshDraw& d, const GlMesh* m);
+  void drawMesh(const MeshDraw& d, const GlMesh* m, const std::vector<MeshPart>& parts);
   void drawUi(const RenderFrame& frame);
   void addElement(const UiDraw& e);
   void addButton(const UiDraw& e, glm::vec2 lo, glm::vec2 hi);
@@ -71,6 +74,7 @@ struct GlRenderer::State {
   GlAssetCache assets;
   GlTextCache text;
   GlFrameTarget target;
+  GlEdgeSmoothing edges;
   GlProgram meshProgram;
   GlProgram uiProgram;
   MeshUniforms mesh;
@@ -80,7 +84,15 @@ struct GlRenderer::State {
   unsigned int uiIndexBuffer = 0;
   int uiIndexQuads = 0;
   UiBatch ui;
-  std::vector<std::pair<float, int>> blended;  // view depth, index into RenderFrame::meshes
+  struct BlendedDraw {
+    float depth;  // along the view, negative ahead
+    int index;    // into RenderFrame::meshes
+    const std::vector<MeshPart>* parts;
+    bool operator<(const BlendedDraw& other) const {
+      return depth < other.depth || (depth == other.depth && index < other.index);
+    }
+  };
+  std::vector<BlendedDraw> blended;
   glm::mat4 view{1.0f};
   unsigned int boundTexture = 0;
   char fpsText[32] = {};
@@ -96,6 +108,9 @@ bool GlRenderer::State::init(std::string& error) {
   }
   if (!meshProgram.build(shaders::kMeshVertex, shaders::kMeshFragment, error) ||
       !uiProgram.build(shaders::kUiVertex, shaders::kUiFragment, error)) {
+    return false;
+  }
+  if (options.antialiasing == Antialiasing::SmoothedEdges && !edges.init(error)) {
     return false;
   }
   if (!text.available() && options.log != nullptr) {
@@ -158,15 +173,15 @@ void GlRenderer::State::bindTexture(unsigned int id) {
 
 // ---- 3D ---------------------------------------------------------------------------------------
 
-void GlRenderer::State::drawMesh(const MeshDraw& d, const GlMesh* m) {
+void GlRenderer::State::drawMesh(const MeshDraw& d, const GlMesh* m, const std::vector<MeshPart>& parts) {
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.model)));
   glUniformMatrix4fv(mesh.model, 1, GL_FALSE, glm::value_ptr(d.model));
   glUniformMatrix3fv(mesh.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   glUniform4fv(mesh.tint, 1, glm::value_ptr(d.color));
   glUniform1i(mesh.unlit, d.unlit ? 1 : 0);
   glBindVertexArray(m->vertexArray);
-  for (std::size_t i = 0; i < m->parts.size(); ++i) {
-    const MeshPart& part = m->parts[i];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const MeshPart& part = parts[i];
     if (part.indexCount == 0) {
       continue;
     }
@@ -207,13 +222,17 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
       continue;
     }
     const glm::vec3 centre = d.model * glm::vec4(m->center, 1.0f);
-    if (!frustum.maySee(centre, boundingRadius(d.model, m->lo, m->hi))) {
+    const float radius = boundingRadius(d.model, m->lo, m->hi);
+    if (!frustum.maySee(centre, radius)) {
       continue;
     }
+    const bool lighter = !m->lighterParts.empty() &&
+                         screenDiameter(frame.camera, centre, radius, frame.height) < m->lighterBelowPixels;
+    const std::vector<MeshPart>& parts = lighter ? m->lighterParts : m->parts;
     if (isBlended(d)) {
-      blended.emplace_back((view * glm::vec4(centre, 1.0f)).z, static_cast<int>(i));
+      blended.push_back({(view * glm::vec4(centre, 1.0f)).z, static_cast<int>(i), &parts});
     } else {
-      drawMesh(d, m);
+      drawMesh(d, m, parts);
     }
   }
   if (blended.empty()) {
@@ -224,10 +243,10 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  for (const auto& [depth, index] : blended) {
-    const MeshDraw& d = frame.meshes[static_cast<std::size_t>(index)];
+  for (const BlendedDraw& b : blended) {
+    const MeshDraw& d = frame.meshes[static_cast<std::size_t>(b.index)];
     glBlendFunc(GL_ONE, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    drawMesh(d, assets.mesh(d.mesh));
+    drawMesh(d, assets.mesh(d.mesh), *b.parts);
   }
   glDepthMask(GL_TRUE);
 }
@@ -398,13 +417,19 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::draw(const RenderFrame& frame) {
   const glm::ivec2 size{std::clamp(frame.width, 1, kMaxFrameSide),
                         std::clamp(frame.height, 1, kMaxFrameSide)};
-  s_->target.begin(size);
+  s_->target.begin(size, !frame.meshes.empty());
   s_->boundTexture = 0;
   const glm::vec4 c = frame.camera.clearColor;
   glClearColor(c.r, c.g, c.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   s_->drawMeshes(frame);
+  if (s_->target.smoothing()) {
+    // The UI goes over the smoothed picture, so its text and icons keep their crisp pixels.
+    s_->target.bindOutput();
+    s_->edges.draw(s_->target.sceneTexture(), size);
+    s_->boundTexture = 0;
+  }
   s_->drawUi(frame);
   s_->target.resolve();
   s_->text.endFrame();

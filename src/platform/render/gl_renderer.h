@@ -2,7 +2,8 @@
 
 // Draws RenderFrames with OpenGL 3.3 core (shaders kept to the GLES 3 subset) into an offscreen
 // target of the frame's game size: the 3D meshes lit by one directional light and a sky/ground
-// ambient, then blended effects, then the UI layer in game pixels. The window shows the target
+// ambient, then blended effects, their edges smoothed (Antialiasing), then the UI layer in game
+// pixels. The window shows the target
 // scaled to fit (GlRenderer::frameBuffer). Every call needs the GL context current.
 
 #include <glm/glm.hpp>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/assets/image.h"
+#include "platform/render/antialiasing.h"
 #include "platform/render/render_frame.h"
 
 namespace fb {
@@ -18,7 +20,8 @@ namespace fb {
 class DebugLog;
 
 struct GlRendererOptions {
-  int msaaSamples = 4;      // antialiasing of 3D edges; 0 or 1 for none; lowered to what GL offers
+  Antialiasing antialiasing = Antialiasing::SmoothedEdges;
+  int msaaSamples = 4;      // with Antialiasing::Multisampled; lowered to what GL offers
   DebugLog* log = nullptr;  // missing asset names and GL trouble; may be null
 };
 

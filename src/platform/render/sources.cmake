@@ -1,5 +1,6 @@
 target_sources(platform_desktop PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_asset_cache.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_edge_smoothing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_frame_target.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
@@ -7,6 +8,7 @@ target_sources(platform_desktop PRIVATE
 target_sources(platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/mip_level.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_diameter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ui_batch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_frustum.cpp)
 # Runs per pixel over every texture at start-up; unoptimised it would add visibly to it.

@@ -248,6 +248,7 @@ bool SdlWindow::open(const WindowOptions& options, std::string& error) {
     SDL_GL_SetSwapInterval(0);
   }
   GlRendererOptions rendererOptions;
+  rendererOptions.antialiasing = options.antialiasing;
   rendererOptions.msaaSamples = options.msaaSamples;
   rendererOptions.log = options.log;
   renderer_ = GlRenderer::create(rendererOptions, error);

@@ -25,7 +25,8 @@ struct WindowOptions {
   // scripts and tests, but a player would see nothing; without this, open() refuses it (unless
   // SDL_VIDEODRIVER asks for it by name).
   bool allowOffscreen = false;
-  int msaaSamples = 4;      // antialiasing of the 3D scene; 0 for none
+  Antialiasing antialiasing = Antialiasing::SmoothedEdges;  // of the 3D scene's edges
+  int msaaSamples = 4;                                      // with Antialiasing::Multisampled
   DebugLog* log = nullptr;  // what the window and renderer report (missing assets, no vsync); may be null
 };
 
