@@ -45,7 +45,7 @@ struct DemoOptions {
   std::filesystem::path assetDir = FRISBEE_ASSET_DIR;  // where build.json and the scenes are
   std::uint64_t seed = 1;
   int framesPerSecond = 60;
-  float fingerSpeed = 12.0f;  // pixels per frame: a fair player, who misses a few late on
+  float fingerSpeed = 12.0f;  // pixels per frame: a fair player, neither slow nor sharp
 };
 
 // One level in a game of its own with fresh progress, from the scenes the options name.
