@@ -55,7 +55,10 @@ class Xvfb {
     }
     // Xvfb writes the display number it chose to this descriptor once it accepts clients.
     const std::string fd = std::to_string(ready[1]);
-    std::vector<std::string> args{program, "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
+    // Without -noreset the server resets when its last client leaves, and a window opened during
+    // the reset finds no display: a test that opens one window after another would fail by chance.
+    std::vector<std::string> args{program, "-displayfd", fd,          "-noreset", "-screen",
+                                  "0",     screen,       "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (auto& a : args) {
       argv.push_back(a.data());
