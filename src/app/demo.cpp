@@ -207,7 +207,6 @@ int runBalancing(const DemoOptions& options, std::ostream& out) {
     SpeedRow& row = rows.emplace_back();
     for (std::size_t i = 0; i < kSpeeds; ++i) {
       row[i] = playFreshLevel(scene, kFingerSpeeds[i], options).report;
-      row[i].scene = scene;
     }
   }
   out << "share of launched frisbees hit by finger speed (idle: never touches the screen); for the "

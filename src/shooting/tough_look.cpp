@@ -49,7 +49,7 @@ ToughLook::Wear ToughLook::wearOf(const Worn& worn, std::int32_t health) {
   if (health < worn.health) {
     wear = Wear::Cracked;
   }
-  if (2 * health <= worn.health) {
+  if (health <= worn.health / 2) {
     wear = Wear::Shattered;
   }
   return std::max(wear, worn.wear);

@@ -87,6 +87,7 @@ struct GlRenderer::State {
   struct BlendedDraw {
     float depth;  // along the view, negative ahead
     int index;    // into RenderFrame::meshes
+    const GlMesh* mesh;
     const std::vector<MeshPart>* parts;
     bool operator<(const BlendedDraw& other) const {
       return depth < other.depth || (depth == other.depth && index < other.index);
@@ -230,7 +231,7 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
                          screenDiameter(frame.camera, centre, radius, frame.height) < m->lighterBelowPixels;
     const std::vector<MeshPart>& parts = lighter ? m->lighterParts : m->parts;
     if (isBlended(d)) {
-      blended.push_back({(view * glm::vec4(centre, 1.0f)).z, static_cast<int>(i), &parts});
+      blended.push_back({(view * glm::vec4(centre, 1.0f)).z, static_cast<int>(i), m, &parts});
     } else {
       drawMesh(d, m, parts);
     }
@@ -246,7 +247,7 @@ void GlRenderer::State::drawMeshes(const RenderFrame& frame) {
   for (const BlendedDraw& b : blended) {
     const MeshDraw& d = frame.meshes[static_cast<std::size_t>(b.index)];
     glBlendFunc(GL_ONE, d.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    drawMesh(d, assets.mesh(d.mesh), *b.parts);
+    drawMesh(d, b.mesh, *b.parts);
   }
   glDepthMask(GL_TRUE);
 }
